@@ -1,0 +1,100 @@
+#include "detail/DetailView.h"
+
+#include "db/Database.h"
+#include "platform/Error.h"
+
+#include <cstdio>
+
+namespace qj::detail {
+
+std::string ReplaceBr(std::string text) {
+    // Replacing a tag never forms a new one, so one pass from the start is the same as
+    // searching again from the start after every replacement.
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find("<br>", from)) != std::string::npos; from = at + 4) {
+        out.append(text, from, at - from);
+        out += "\r\n";
+    }
+    out.append(text, from, std::string::npos);
+    return out;
+}
+
+std::string FormatRavOdiEntry(const RavOdiEntry& e) {
+    std::string t = "\r\n汉字：" + e.zi;
+    t += "(" + e.pinyin + "  ";
+    t += e.py + ")";
+    t += "(部首：" + e.bushou + ")";
+    t += "(笔画数：";
+    if (e.bihua) t += std::to_string(*e.bihua);
+    t += ")";
+    t += "(五笔：" + e.wubi + ")\r\n";
+    t += SeparatorLine;
+    t += "简介：" + e.jijie + "\r\n";
+    t += SeparatorLine;
+    t += "详解：" + e.xiangjie + "\r\n\r\n";
+    return ReplaceBr(std::move(t));
+}
+
+std::string FormatChengYuEntry(const ChengYuEntry& e) {
+    std::string t = "\r\n成语：" + e.ChengYu;
+    t += "(" + e.PinYin + ")\r\n";
+    t += SeparatorLine;
+    t += "【释义】：" + e.DianGu + "\r\n";
+    t += SeparatorLine;
+    t += "【出处】：" + e.ChuChu + "\r\n";
+    t += SeparatorLine;
+    t += "【例子】：" + e.LiZi + "\r\n\r\n";
+    return t;
+}
+
+namespace {
+
+// Closes query and connection on every way out, so that the next display starts clean.
+struct CloseAfter {
+    db::TDbConnection& conn;
+    db::TDbQuery& query;
+    ~CloseAfter() {
+        query.Close();
+        conn.Close();
+    }
+};
+
+void RunById(db::TDbQuery& query, std::string_view table, int id) {
+    query.SetSql(db::IdQuery(table, id));
+    query.Open();
+    if (!query.HasRow())
+        throw DatabaseError("数据库中没有第 " + std::to_string(id) + " 条记录（表 " + std::string(table) + "），数据不完整");
+}
+
+}  // namespace
+
+RavOdiEntry ReadRavOdiEntry(db::TDbConnection& conn, db::TDbQuery& query, int id) {
+    CloseAfter guard{conn, query};
+    RunById(query, "xhzd", id);
+    RavOdiEntry e;
+    e.zi = query.FieldAsText("zi");
+    e.pinyin = query.FieldAsText("pinyin");
+    e.py = query.FieldAsText("py");
+    e.bushou = query.FieldAsText("bushou");
+    e.bihua = query.FieldAsInteger("bihua");
+    e.wubi = query.FieldAsText("wubi");
+    e.jijie = query.FieldAsText("jijie");
+    e.xiangjie = query.FieldAsText("xiangjie");
+    return e;
+}
+
+ChengYuEntry ReadChengYuEntry(db::TDbConnection& conn, db::TDbQuery& query, int id) {
+    CloseAfter guard{conn, query};
+    RunById(query, "ChengYu", id);
+    ChengYuEntry e;
+    e.ChengYu = query.FieldAsText("ChengYu");
+    e.PinYin = query.FieldAsText("PinYin");
+    e.DianGu = query.FieldAsText("DianGu");
+    e.ChuChu = query.FieldAsText("ChuChu");
+    e.LiZi = query.FieldAsText("LiZi");
+    return e;
+}
+
+}  // namespace qj::detail

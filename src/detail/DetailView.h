@@ -1,0 +1,36 @@
+#pragma once
+// The texts of the two detail panes, GBK with CR LF line ends.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qj::db {
+class TDbConnection;
+class TDbQuery;
+}
+
+namespace qj::detail {
+
+inline constexpr char SeparatorLine[] = "-------------------------------------------------\r\n";  // 49 hyphens
+
+struct RavOdiEntry {
+    std::string zi, pinyin, py, bushou, wubi, jijie, xiangjie;
+    std::optional<long long> bihua;  // an empty column shows nothing after its colon
+};
+
+struct ChengYuEntry {
+    std::string ChengYu, PinYin, DianGu, ChuChu, LiZi;
+};
+
+// Every "<br>" becomes CR LF.
+std::string ReplaceBr(std::string text);
+
+std::string FormatRavOdiEntry(const RavOdiEntry& e);  // "<br>" already replaced
+std::string FormatChengYuEntry(const ChengYuEntry& e);
+
+// The connection is pointed at the right database by the caller. Query by id, read the
+// row, and close query and connection whatever happens. No row throws a DatabaseError.
+RavOdiEntry ReadRavOdiEntry(db::TDbConnection& conn, db::TDbQuery& query, int id);
+ChengYuEntry ReadChengYuEntry(db::TDbConnection& conn, db::TDbQuery& query, int id);
+
+}  // namespace qj::detail

@@ -1,0 +1,49 @@
+#pragma once
+// The record tests of the character searches.
+#include "dict/Records.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qj::dict {
+
+// Total strokes equal the count.
+bool MatchBiHua(const RavOdiRecord& rec, int strokes);
+
+// The typed pinyin begins the first reading or everything after the first comma.
+bool MatchPinYin(std::string_view readings, std::string_view pinyin);
+
+// The record's character occurs in the typed text on a character boundary.
+bool MatchHanZi(std::string_view character, std::string_view typed);
+
+// Radical equals; remaining strokes 0 = any, negative = none, else k + r = total.
+bool MatchBuShou(const RavOdiRecord& rec, std::string_view radical, int radicalStrokes, int remaining);
+
+// Keywords separated by spaces (runs of spaces as one); only byte 32 separates.
+std::vector<std::string> SplitKeywords(std::string_view keywords);
+
+struct CombinedQuery {
+    std::string initial;        // one byte, or empty
+    std::string radical;        // one two-byte character, or empty
+    int minStrokes = 0;         // 0 = off
+    std::vector<std::string> keywords;
+    int scope = 0;              // 0 off, 1 short explanation, 2 short or detailed
+};
+
+struct Meaning {
+    std::string jijie;
+    std::string xiangjie;
+};
+
+// Looks up a record's explanations (the detail database); may throw.
+using MeaningLookup = std::function<Meaning(int recordNumber)>;
+
+bool MatchInitial(std::string_view readings, std::string_view initial);
+
+// All conditions joined by "and", keywords by "or". The meaning lookup runs for every
+// record while the scope is on, also for records already turned away.
+bool MatchCombined(const RavOdiRecord& rec, int recordNumber, const CombinedQuery& q, const MeaningLookup& lookup);
+
+}  // namespace qj::dict

@@ -1,0 +1,114 @@
+#include "db/Database.h"
+#include "detail/DetailView.h"
+#include "platform/Error.h"
+#include "DbFixture.h"
+#include "TestUtil.h"
+
+#include <gtest/gtest.h>
+
+using namespace qj;
+
+namespace {
+
+// UTF-8 text for the fixtures (narrow literals are GBK in this program).
+std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+}  // namespace
+
+TEST(DetailView, CharacterEntryBytesExactly) {
+    detail::RavOdiEntry e{"中", "zhōng,zhòng", "zhong1,zhong4", "丨", "khk", "简", "一<br>二<br>三", 4};
+    const std::string hy(49, '-');
+    EXPECT_EQ(detail::FormatRavOdiEntry(e),
+              "\r\n\xBA\xBA\xD7\xD6\xA3\xBA" "中(zh\xA8\xAD" "ng,zh\xA8\xB0" "ng  zhong1,zhong4)(\xB2\xBF\xCA\xD7\xA3\xBA丨)"
+              "(\xB1\xCA\xBB\xAD\xCA\xFD\xA3\xBA" "4)(\xCE\xE5\xB1\xCA\xA3\xBAkhk)\r\n" +
+                  hy + "\r\n简介：简\r\n" + hy + "\r\n详解：一\r\n二\r\n三\r\n\r\n");
+    e.bihua.reset();
+    e.jijie.clear();
+    const std::string t = detail::FormatRavOdiEntry(e);
+    EXPECT_NE(t.find("(笔画数：)"), std::string::npos);  // an empty count shows nothing, not 0
+    EXPECT_NE(t.find("\r\n简介：\r\n"), std::string::npos);
+    EXPECT_EQ(detail::ReplaceBr("<br><br>a<BR>"), "\r\n\r\na<BR>");
+}
+
+TEST(DetailView, IdiomEntryBytesExactly) {
+    detail::ChengYuEntry e{"百战不殆", "bǎi zhàn bù dài", "释", "出<br>", ""};
+    const std::string hy(49, '-');
+    EXPECT_EQ(detail::FormatChengYuEntry(e),
+              "\r\n成语：百战不殆(b\xA8\xA3i zh\xA8\xA4n b\xA8\xB4 d\xA8\xA4i)\r\n" + hy +
+                  "\r\n\xA1\xBE\xCA\xCD\xD2\xE5\xA1\xBF\xA3\xBA释\r\n" + hy + "\r\n【出处】：出<br>\r\n" + hy +
+                  "\r\n【例子】：\r\n\r\n");
+}
+
+TEST(Database, QueryByIdReadsByNameAndClosesEveryTime) {
+    qjtest::TempDir dir;
+    const std::string path = dir / "RavOdi.db";
+    qjtest::WriteXhzd(path, {{1, U8(u8"中"), U8(u8"zhōng"), "zhong1", U8(u8"丨"), 4LL, "khk", U8(u8"中间"), ""},
+                             {2, U8(u8"⺮"), "zhu", "zhu2", U8(u8"⺮"), std::monostate{}, "", "", ""}});
+    db::TDbConnection conn;
+    db::TDbQuery query(conn);
+    conn.SetDatabase(path, qjtest::FixturePassword);
+    EXPECT_EQ(db::IdQuery("xhzd", 28), "Select * From [xhzd] Where id=28");
+
+    detail::RavOdiEntry e = detail::ReadRavOdiEntry(conn, query, 1);
+    EXPECT_FALSE(conn.Connected());
+    EXPECT_EQ(e.zi, "中");
+    EXPECT_EQ(e.pinyin, "zh\xA8\xAD" "ng");
+    EXPECT_EQ(e.bihua, 4);
+    EXPECT_EQ(e.jijie, "中间");
+    e = detail::ReadRavOdiEntry(conn, query, 2);
+    EXPECT_EQ(e.zi, "\xFE\x71");
+    EXPECT_FALSE(e.bihua.has_value());
+
+    // No row for the number: a clear error, and everything closed for the next display.
+    EXPECT_THROW(detail::ReadRavOdiEntry(conn, query, 3), DatabaseError);
+    EXPECT_FALSE(conn.Connected());
+    EXPECT_EQ(detail::ReadRavOdiEntry(conn, query, 1).zi, "中");
+}
+
+TEST(Database, ManyQueriesOnOneOpenConnection) {
+    qjtest::TempDir dir;
+    const std::string path = dir / "RavOdi.db";
+    std::vector<qjtest::XhzdRow> rows;
+    for (int i = 1; i <= 50; ++i) rows.push_back({i, "z", "", "", "", static_cast<long long>(i), "", "j" + std::to_string(i), ""});
+    qjtest::WriteXhzd(path, rows);
+    db::TDbConnection conn;
+    db::TDbQuery query(conn);
+    conn.SetDatabase(path, qjtest::FixturePassword);
+    for (int i = 1; i <= 50; ++i) {
+        query.SetSql(db::IdQuery("xhzd", i));
+        query.Open();
+        ASSERT_EQ(query.FieldAsText("jijie"), "j" + std::to_string(i));
+    }
+    EXPECT_EQ(conn.OpenCount(), 1);  // one key derivation for the whole scan
+    query.Close();
+    conn.Close();
+}
+
+TEST(Database, FailuresNameTheFileNeverThePassword) {
+    qjtest::TempDir dir;
+    const std::string path = dir / "ChengYu.db";
+    qjtest::WriteChengYuDb(path, {{1, "a", "", "", "", ""}});
+    qjtest::WriteXhzd(dir / "RavOdi.db", {});
+
+    struct Case { std::string file, password, table, column; } cases[] = {
+        {dir / "missing.db", qjtest::FixturePassword, "ChengYu", "ChengYu"},
+        {path, "wrong-secret", "ChengYu", "ChengYu"},
+        {dir / "RavOdi.db", qjtest::FixturePassword, "ChengYu", "ChengYu"},  // no such table
+        {path, qjtest::FixturePassword, "ChengYu", "NoSuchColumn"},
+    };
+    for (const Case& c : cases) {
+        db::TDbConnection conn;
+        db::TDbQuery query(conn);
+        conn.SetDatabase(c.file, c.password);
+        try {
+            query.SetSql(db::IdQuery(c.table, 1));
+            query.Open();
+            query.FieldAsText(c.column);
+            ADD_FAILURE() << c.file << " " << c.column;
+        } catch (const DatabaseError& e) {
+            const std::string msg = e.what();
+            EXPECT_NE(msg.find(c.file.substr(c.file.rfind('/') + 1)), std::string::npos) << msg;
+            EXPECT_EQ(msg.find(c.password), std::string::npos) << msg;
+        }
+    }
+}

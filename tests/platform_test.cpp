@@ -1,0 +1,150 @@
+#include "platform/AppPath.h"
+#include "platform/Error.h"
+#include "platform/GbkCodec.h"
+#include "platform/GbkText.h"
+#include "platform/HandleFile.h"
+#include "platform/IniFile.h"
+#include "TestUtil.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace qj;
+
+TEST(GbkText, TrimRemovesControlAndBlankBytesOnly) {
+    EXPECT_EQ(gbk::Trim(" \t\r\n中 文\x01 "), "中 文");
+    EXPECT_EQ(gbk::Trim("   "), "");
+    EXPECT_EQ(gbk::TrimLeft("  a b  "), "a b  ");
+    // 0xA1 0xA1 is the full-width space: a character, not a blank byte.
+    EXPECT_EQ(gbk::Trim("\xA1\xA1x"), "\xA1\xA1x");
+}
+
+TEST(GbkText, PosFindsOnlyOnCharacterBoundaries) {
+    struct Case { const char* sub; const char* text; int pos; } cases[] = {
+        {"中", "中国", 1},
+        {"国", "中国", 3},
+        {"", "中国", 0},
+        {"中", "", 0},
+        // 啊 is B0 A1, 按 is B0 B4: "\xA1\xB0" spans the two characters and must not match.
+        {"\xA1\xB0", "\xB0\xA1\xB0\xB4", 0},
+        {"\xB0\xB4", "\xB0\xA1\xB0\xB4", 3},
+        {",", "zhong,chong", 6},
+        {"b", "a\xB0\xA1" "b", 4},
+        {"xyz", "xy", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(gbk::Pos(c.sub, c.text), c.pos) << c.sub << " in " << c.text;
+}
+
+TEST(GbkText, ByteOrderIsUnsignedAndPrefixIsSmaller) {
+    EXPECT_LT(gbk::Compare("zh", "zhong"), 0);
+    EXPECT_GT(gbk::Compare("zhong", "zh"), 0);
+    EXPECT_EQ(gbk::Compare("a", "a"), 0);
+    EXPECT_GT(gbk::Compare("\xB0", "a"), 0);  // 0xB0 is above 'a' as unsigned
+    EXPECT_LT(gbk::Compare("", "a"), 0);
+}
+
+TEST(GbkCodec, DecodesAsGb18030IncludingFe71) {
+    EXPECT_EQ(codec::GbkToUtf16("\xFE\x71"), u"\u2EAE");           // ⺮, unmapped in plain GBK tables
+    EXPECT_EQ(codec::GbkToUtf16("\xD6\xD0\xB9\xFA"), u"中国");
+    EXPECT_EQ(codec::GbkToUtf16("abc"), u"abc");
+    EXPECT_EQ(codec::GbkToUtf16("a\xFF" "b"), u"a\uFFFDb");          // no character there, nothing lost around it
+    EXPECT_EQ(codec::GbkToUtf16("\xD6"), u"\uFFFD");                 // cut-off character
+}
+
+TEST(GbkCodec, EncodesToGbkAndReplacesWhatGbkLacks) {
+    bool lossless = false;
+    EXPECT_EQ(codec::Utf16ToGbk(u"中国", &lossless), "\xD6\xD0\xB9\xFA");
+    EXPECT_TRUE(lossless);
+    EXPECT_EQ(codec::Utf16ToGbk(u"\u2EAE"), "\xFE\x71");
+    EXPECT_EQ(codec::Utf16ToGbk(u"爱\U0001F600x", &lossless), "\xB0\xAE?x");  // emoji is not GBK
+    EXPECT_FALSE(lossless);
+    EXPECT_EQ(codec::Utf8ToGbk("\xF0\xA0\x80\x80"), "?");            // U+20000, extension B
+    EXPECT_EQ(codec::GbkToUtf8("\xA1\xEF"), "\xE2\x98\x85");        // ★
+}
+
+TEST(IniFile, ParsesDecimalHexAndRejectsTheRest) {
+    struct Case { const char* text; bool ok; int value; } cases[] = {
+        {"10", true, 10}, {"-5", true, -5}, {" 42 ", true, 42}, {"0x20", true, 32}, {"0X1f", true, 31},
+        {"$10", true, 16}, {"$FFFFFFFF", true, -1}, {"abc", false, 0}, {"", false, 0}, {"12abc", false, 0},
+        {"0x", false, 0}, {"99999999999", false, 0}, {"1.5", false, 0},
+    };
+    for (const Case& c : cases) {
+        int v = 0;
+        EXPECT_EQ(TIniFile::ParseInteger(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+}
+
+TEST(IniFile, ReadsWithDefaultsAndCaseInsensitiveNames) {
+    qjtest::TempDir dir;
+    const std::string path = dir / "set.ini";
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("window", "left", 10), 10);  // no file
+    qjtest::WriteFile(path, "[other]\nleft=1\n[Window]\r\nLEFT = 0x20\r\ntop=abc\r\n");
+    EXPECT_EQ(ini.ReadInteger("window", "left", 10), 32);
+    EXPECT_EQ(ini.ReadInteger("window", "top", 10), 10);
+    EXPECT_EQ(ini.ReadInteger("window", "width", 400), 400);
+}
+
+TEST(IniFile, WriteCreatesReplacesAndAddsLeavingOtherLinesAlone) {
+    qjtest::TempDir dir;
+    const std::string path = dir / "set.ini";
+    TIniFile ini(path);
+    ini.WriteInteger("window", "left", 10);
+    ini.WriteInteger("window", "top", -3);
+    EXPECT_EQ(qjtest::ReadFile(path), "[window]\nleft=10\ntop=-3\n");
+
+    qjtest::WriteFile(path, "; mine\r\n[window]\r\nleft=1\r\n\r\n[keep]\r\nx = y \r\n");
+    ini.WriteInteger("window", "left", 7);
+    ini.WriteInteger("window", "state", 2);
+    ini.WriteInteger("fresh", "k", 1);
+    EXPECT_EQ(qjtest::ReadFile(path),
+              "; mine\r\n[window]\r\nleft=7\r\nstate=2\r\n\r\n[keep]\r\nx = y \r\n[fresh]\r\nk=1\r\n");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST(IniFile, FailedWriteThrowsAndKeepsTheFile) {
+    qjtest::TempDir dir;
+    TIniFile missingFolder(dir / "no/such/set.ini");
+    EXPECT_THROW(missingFolder.WriteInteger("window", "left", 1), FileError);
+
+    if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    const std::string path = dir / "ro.ini";
+    qjtest::WriteFile(path, "[window]\nleft=5\n");
+    chmod(path.c_str(), 0444);
+    TIniFile ro(path);
+    EXPECT_THROW(ro.WriteInteger("window", "left", 1), FileError);
+    EXPECT_EQ(qjtest::ReadFile(path), "[window]\nleft=5\n");
+}
+
+TEST(HandleFile, OpensExistingOnlyExclusivelyAndReadsNothingWhenInvalid) {
+    qjtest::TempDir dir;
+    const std::string path = dir / "f.dat";
+    THandleFile missing;
+    EXPECT_FALSE(missing.Open(path));
+    EXPECT_FALSE(std::filesystem::exists(path));  // never created
+    char buf[4] = {1, 2, 3, 4};
+    EXPECT_EQ(missing.Read(buf, 4), 0u);
+
+    qjtest::WriteFile(path, "abcdef");
+    THandleFile a, b;
+    ASSERT_TRUE(a.Open(path));
+    EXPECT_FALSE(b.Open(path));  // held without sharing
+    EXPECT_EQ(a.Read(buf, 4), 4u);
+    EXPECT_EQ(a.Read(buf, 4), 2u);
+    ASSERT_TRUE(a.SeekStart());
+    EXPECT_EQ(a.Read(buf, 1), 1u);
+    EXPECT_EQ(buf[0], 'a');
+    a.Close();
+    EXPECT_TRUE(b.Open(path));
+}
+
+TEST(AppPath, FolderEndsInSeparator) {
+    EXPECT_EQ(FolderOf("/opt/qj/qingjian"), "/opt/qj/");
+    EXPECT_EQ(FolderOf("/qingjian"), "/");
+    const std::string exe = ExecutablePath();
+    ASSERT_FALSE(exe.empty());
+    EXPECT_EQ(FolderOf(exe).back(), '/');
+}
