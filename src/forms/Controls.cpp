@@ -1,0 +1,222 @@
+#include "Controls.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionProgressBar>
+
+#include "QtText.h"
+
+namespace qj::forms {
+
+// ---- grid ----
+
+QVariant TGridModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return Q(Cell(index.column(), index.row()));
+}
+
+Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void TGridModel::Reset(int cols, int rows, std::vector<std::string> cells) {
+    beginResetModel();
+    cols_ = std::max(cols, 1);
+    rows_ = std::max(rows, 1);
+    cells.resize(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_));
+    cells_ = std::move(cells);
+    endResetModel();
+}
+
+void TGridModel::SetCell(int col, int row, std::string gbk) {
+    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+    cells_[static_cast<std::size_t>(row) * cols_ + col] = std::move(gbk);
+    emit dataChanged(index(row, col), index(row, col));
+}
+
+const std::string& TGridModel::Cell(int col, int row) const {
+    static const std::string empty;
+    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return empty;
+    return cells_[static_cast<std::size_t>(row) * cols_ + col];
+}
+
+TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int defaultColWidth, int defaultRowHeight)
+    : QTableView(parent), model_(this), defaultColWidth_(defaultColWidth) {
+    model_.Reset(colCount, rowCount, {});
+    setModel(&model_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(defaultColWidth);
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setShowGrid(true);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setAutoScroll(true);
+}
+
+void TStringGrid::SetShape(int cols, int rows) {
+    cols = std::max(cols, 1);
+    rows = std::max(rows, 1);
+    std::vector<std::string> cells(static_cast<std::size_t>(cols) * rows);
+    for (int r = 0; r < std::min(rows, RowCount()); ++r)
+        for (int c = 0; c < std::min(cols, ColCount()); ++c) cells[static_cast<std::size_t>(r) * cols + c] = Cell(c, r);
+    SetCells(cols, rows, std::move(cells));
+}
+
+void TStringGrid::SetCells(int cols, int rows, std::vector<std::string> cells) {
+    const int c = Col(), r = Row();
+    model_.Reset(cols, rows, std::move(cells));
+    // The current cell stays where it was when it still exists, as a string grid's does.
+    if (c >= 0 && r >= 0) SelectCell(std::min(c, ColCount() - 1), std::min(r, RowCount() - 1));
+}
+
+int TStringGrid::Col() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
+int TStringGrid::Row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+
+void TStringGrid::SelectCell(int col, int row) {
+    const QModelIndex i = model_.index(row, col);
+    if (!i.isValid()) return;
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableView::mouseDoubleClickEvent(e);
+    emit DblClick();
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    emit MouseUp(e->button());
+}
+
+// ---- labelled edit ----
+
+TLabeledEdit::TLabeledEdit(QWidget* parent, const std::string& labelGbk)
+    : QLineEdit(parent), EditLabel(new QLabel(Q(labelGbk), parent)) {
+    EditLabel->setBuddy(this);
+}
+
+void TLabeledEdit::SetBounds(int x, int y, int w, int h) {
+    setGeometry(x, y, w, h);
+    EditLabel->adjustSize();
+    EditLabel->move(x - 3 - EditLabel->width(), y + (h - EditLabel->height()) / 2);
+}
+
+// ---- progress bar ----
+
+TProgressBar::TProgressBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
+
+int TProgressBar::Extent(int pos) const {
+    if (max_ <= min_) return 0;
+    const long long span = max_ - min_;
+    const long long p = std::clamp(pos, min_, max_) - min_;
+    return static_cast<int>(p * std::max(width(), 1) / span);
+}
+
+void TProgressBar::SetPosition(int v) {
+    const int before = Extent(pos_);
+    pos_ = v;
+    if (Extent(pos_) != before) update();  // coalesced; painted when messages are processed
+}
+
+void TProgressBar::paintEvent(QPaintEvent*) {
+    ++repaints_;
+    QPainter p(this);
+    QStyleOptionProgressBar o;
+    o.initFrom(this);
+    o.minimum = min_;
+    o.maximum = max_;
+    o.progress = std::clamp(pos_, min_, max_);
+    o.textVisible = false;
+    style()->drawControl(QStyle::CE_ProgressBar, &o, &p, this);
+}
+
+// ---- splitter ----
+
+TSplitter::TSplitter(QWidget* parent, std::function<int()> height, std::function<void(int)> setHeight,
+                     std::function<int()> maxHeight)
+    : QWidget(parent), height_(std::move(height)), setHeight_(std::move(setHeight)), maxHeight_(std::move(maxHeight)) {
+    setCursor(Qt::SizeVerCursor);
+}
+
+int TSplitter::Clamp(int wanted, int maxHeight) {
+    if (wanted > maxHeight) wanted = maxHeight;
+    return wanted <= 30 ? 0 : wanted;
+}
+
+void TSplitter::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    dragging_ = true;
+    startY_ = static_cast<int>(e->globalPosition().y());
+    startHeight_ = height_();
+}
+
+void TSplitter::mouseMoveEvent(QMouseEvent* e) {
+    if (!dragging_) return;
+    setHeight_(Clamp(startHeight_ + static_cast<int>(e->globalPosition().y()) - startY_, maxHeight_()));
+}
+
+void TSplitter::mouseReleaseEvent(QMouseEvent* e) {
+    mouseMoveEvent(e);
+    dragging_ = false;
+}
+
+// ---- text pane, picture ----
+
+std::string TMemo::Text() const { return G(toPlainText()); }
+void TMemo::SetText(const std::string& gbk) { setPlainText(Q(gbk)); }
+
+void TImage::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Clicked();
+}
+
+// ---- page of docked bands ----
+
+void TDockPage::SetBandHeight(QWidget* w, int height) {
+    for (Band& b : bands_)
+        if (b.w == w) b.height = height;
+    Relayout();
+}
+
+int TDockPage::BandHeight(QWidget* w) const {
+    for (const Band& b : bands_)
+        if (b.w == w) return b.height;
+    return 0;
+}
+
+int TDockPage::FillHeight() const {
+    int used = 0;
+    for (const Band& b : bands_) used += b.height;
+    return std::max(0, height() - used);
+}
+
+void TDockPage::Relayout() {
+    int y = 0;
+    for (const Band& b : bands_) {
+        b.w->setGeometry(0, y, width(), b.height);
+        y += b.height;
+    }
+    if (fill_) fill_->setGeometry(0, y, width(), std::max(0, height() - y));
+}
+
+QFont SongTi(int pixelHeight, bool bold) {
+    QFont f;
+    f.setFamilies({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
+                   QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace qj::forms

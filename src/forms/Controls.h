@@ -1,0 +1,164 @@
+#pragma once
+// The few controls the forms need beyond Qt's own: a string grid holding GBK cells,
+// a labelled edit, a cheap progress bar, a splitter that shuts the grid, a text pane
+// and a clickable picture.
+#include <QAbstractTableModel>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qj::forms {
+
+class TGridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void Reset(int cols, int rows, std::vector<std::string> cells);
+    void SetCell(int col, int row, std::string gbk);
+    const std::string& Cell(int col, int row) const;
+
+private:
+    int cols_ = 0, rows_ = 0;
+    std::vector<std::string> cells_;  // GBK, row by row
+};
+
+// A grid of text cells without fixed rows or columns; single-cell selection.
+class TStringGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TStringGrid(QWidget* parent, int colCount, int rowCount, int defaultColWidth, int defaultRowHeight);
+
+    int ColCount() const { return model_.columnCount(); }
+    int RowCount() const { return model_.rowCount(); }
+    int DefaultColWidth() const { return defaultColWidth_; }
+    void SetShape(int cols, int rows);  // keeps what fits
+    // New shape and contents at once, cells row by row (GBK).
+    void SetCells(int cols, int rows, std::vector<std::string> cells);
+    const std::string& Cell(int col, int row) const { return model_.Cell(col, row); }
+    void SetCell(int col, int row, std::string gbk) { model_.SetCell(col, row, std::move(gbk)); }
+    // The current cell, (-1, -1) when there is none.
+    int Col() const;
+    int Row() const;
+    void SelectCell(int col, int row);
+
+signals:
+    void DblClick();
+    void MouseUp(Qt::MouseButton button);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    TGridModel model_;
+    int defaultColWidth_;
+};
+
+// A one-line edit with its label to the left, 3 pixels away.
+class TLabeledEdit : public QLineEdit {
+public:
+    TLabeledEdit(QWidget* parent, const std::string& labelGbk);
+    void SetBounds(int x, int y, int w, int h);
+    QLabel* EditLabel;
+};
+
+// Draws only when its filled extent changes by a pixel; never repaints synchronously.
+class TProgressBar : public QWidget {
+public:
+    explicit TProgressBar(QWidget* parent);
+    void SetMin(int v) { min_ = v; update(); }
+    void SetMax(int v) { max_ = v; update(); }
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const { return pos_; }
+    void SetPosition(int v);
+    long long Repaints() const { return repaints_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int Extent(int pos) const;
+    int min_ = 0, max_ = 100, pos_ = 0;
+    long long repaints_ = 0;
+};
+
+// A horizontal bar under a grid: dragging it sets the grid's height. A drag that would
+// leave 30 pixels or less shuts the grid; the pane below keeps at least 30.
+class TSplitter : public QWidget {
+public:
+    TSplitter(QWidget* parent, std::function<int()> height, std::function<void(int)> setHeight,
+              std::function<int()> maxHeight);
+    static int Clamp(int wanted, int maxHeight);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::function<int()> height_;
+    std::function<void(int)> setHeight_;
+    std::function<int()> maxHeight_;
+    int startY_ = 0, startHeight_ = 0;
+    bool dragging_ = false;
+};
+
+// A multi-line text pane; its text is GBK with CR LF line ends.
+class TMemo : public QPlainTextEdit {
+public:
+    explicit TMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+    std::string Text() const;
+    void SetText(const std::string& gbk);
+};
+
+// A picture that reports clicks.
+class TImage : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// Bands docked to the top of a page, the last one filling the rest; heights set by hand,
+// as the window's layout is fixed and grids keep the height the user gave them.
+class TDockPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    void AddTop(QWidget* w, int height) { bands_.push_back({w, height}); }
+    void SetFill(QWidget* w) { fill_ = w; }
+    void SetBandHeight(QWidget* w, int height);
+    int BandHeight(QWidget* w) const;
+    int FillHeight() const;
+    void Relayout();
+
+protected:
+    void resizeEvent(QResizeEvent*) override { Relayout(); }
+
+private:
+    struct Band {
+        QWidget* w;
+        int height;
+    };
+    std::vector<Band> bands_;
+    QWidget* fill_ = nullptr;
+};
+
+// The program's fonts: 宋体 where it exists, a CJK fallback otherwise.
+QFont SongTi(int pixelHeight, bool bold = false);
+
+}  // namespace qj::forms

@@ -1,0 +1,21 @@
+#include "QtText.h"
+
+#include "platform/GbkCodec.h"
+
+namespace qj::forms {
+
+QString Q(std::string_view gbk) {
+    QString s = QString::fromStdU16String(codec::GbkToUtf16(gbk));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+std::string G(const QString& text) {
+    QString s = text;
+    s.replace(QChar(0x2029), QChar('\n'));  // paragraph separators of text panes
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar('\n'), QStringLiteral("\r\n"));
+    return codec::Utf16ToGbk(s.toStdU16String());
+}
+
+}  // namespace qj::forms

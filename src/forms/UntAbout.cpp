@@ -1,0 +1,76 @@
+#include "UntAbout.h"
+
+#include <QKeyEvent>
+
+#include "QtText.h"
+
+namespace qj::forms {
+
+TFrmAbout* FrmAbout = nullptr;
+
+namespace {
+// Enter adds no lines to the read-only pane.
+class TAboutMemo : public TMemo {
+public:
+    using TMemo::TMemo;
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return e->ignore();
+        TMemo::keyPressEvent(e);
+    }
+};
+}  // namespace
+
+TFrmAbout::TFrmAbout(QWidget* owner) : QDialog(owner) {
+    setObjectName("FrmAbout");
+    setWindowTitle(Q("关于软件"));  // the design's caption, replaced below
+    setFixedSize(295, 258);
+    setFont(SongTi(13));
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(8, 8, 281, 41);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    auto* inner = new QFrame(Panel1);
+    inner->setGeometry(2, 2, 277, 37);
+    inner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanelCaption = new QLabel(Q("墨舟"), inner);
+    PanelCaption->setGeometry(0, 0, 277, 37);
+    PanelCaption->setAlignment(Qt::AlignCenter);
+    PanelCaption->setFont(SongTi(24, true));
+    QPalette pc = PanelCaption->palette();
+    pc.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    PanelCaption->setPalette(pc);
+
+    Memo1 = new TAboutMemo(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(8, 56, 281, 145);
+    Memo1->setReadOnly(true);
+    Memo1->setFont(SongTi(16));
+    QPalette p = Memo1->palette();
+    p.setColor(QPalette::Base, Qt::black);
+    p.setColor(QPalette::Text, Qt::white);
+    Memo1->setPalette(p);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->SetText(
+        "作者：青简书阁开发组\r\n"
+        "版本：3.0.01，2026年12月31日\r\n"
+        "数据：新华字典、成语库、汉字库、THUOCL、Unihan、Rime五笔\r\n"
+        "许可：MIT、Apache-2.0、Unicode、LGPL-3.0\r\n"
+        "详情：程序目录下 dat/qingjian.html\r\n"
+        "\r\n");
+
+    Button1 = new QPushButton(Q("明白了"), this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(192, 208, 89, 41);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+    setWindowTitle(Q("版本：3.0.01 "));
+}
+
+void TFrmAbout::Button1Click() { accept(); }
+
+}  // namespace qj::forms

@@ -1,0 +1,24 @@
+#pragma once
+// The about box.
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Controls.h"
+
+namespace qj::forms {
+
+class TFrmAbout : public QDialog {
+public:
+    explicit TFrmAbout(QWidget* owner);
+    QFrame* Panel1;
+    QLabel* PanelCaption;
+    TMemo* Memo1;
+    QPushButton* Button1;
+    void Button1Click();
+};
+
+extern TFrmAbout* FrmAbout;
+
+}  // namespace qj::forms

@@ -1,0 +1,92 @@
+#include "UntBuShou.h"
+
+#include "Dialogs.h"
+#include "QtText.h"
+
+namespace qj::forms {
+
+TFrmBuShou::TFrmBuShou(QWidget* owner) : QDialog(owner) {
+    setObjectName("FrmBuShou");
+    setWindowTitle(Q("选择偏旁部首"));
+    setFont(SongTi(14));
+    resize(671, 649);
+    GridSel = new TStringGrid(this, dict::BuShouGrid::Columns, 5, 30, 25);
+    GridSel->setObjectName("GridSel");
+    GridSel->setFont(SongTi(21));
+    QPalette p = GridSel->palette();
+    p.setColor(QPalette::Text, QColor(0, 0, 255));
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    GridSel->setPalette(p);
+    GridSel->setToolTip(Q("双击选定"));
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    BtnOk = new QPushButton(Q("选定"), Panel1);
+    BtnOk->setObjectName("BtnOk");
+    BtnOk->setGeometry(264, 5, 89, 41);
+    BtnOk->setDefault(true);
+    BitBtn2 = new QPushButton(Q("取消"), Panel1);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setGeometry(392, 5, 89, 41);
+    BitBtn2->setAutoDefault(false);
+    connect(BtnOk, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BtnOkClick(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(GridSel, &TStringGrid::DblClick, this, [this] { Guarded(this, [this] { GridSelDblClick(); }); });
+    FormCreate();
+    GridSel->setFocus();
+}
+
+void TFrmBuShou::resizeEvent(QResizeEvent*) {
+    Panel1->setGeometry(0, height() - 52, width(), 52);
+    GridSel->setGeometry(0, 0, width(), height() - 52);
+}
+
+void TFrmBuShou::FormCreate() {
+    const dict::BuShouGrid grid = dict::LayoutBuShouGrid(GridSel->RowCount());
+    GridSel->SetCells(dict::BuShouGrid::Columns, grid.rowCount, grid.cells);
+    for (int g = 0; g < dict::BuShouGroupCount; ++g) {
+        GroupRows[g][0] = grid.groupRows[g][0];
+        GroupRows[g][1] = grid.groupRows[g][1];
+    }
+    GridSel->SelectCell(0, 18);
+}
+
+int TFrmBuShou::GroupOfRow(int row) const {
+    for (int g = 0; g < dict::BuShouGroupCount; ++g)
+        if (GroupRows[g][0] <= row && GroupRows[g][1] >= row) return g + 1;
+    return 0;
+}
+
+bool TFrmBuShou::PickSelected() {
+    const int c = GridSel->Col(), r = GridSel->Row();
+    if (c < 0 || r < 0) return false;
+    const std::string text = GridSel->Cell(c, r);
+    const int g = text.size() == 2 ? GroupOfRow(r) : 0;
+    if (g == 0) {
+        ShowMessage(this, "请选择一个要查询的部首！");
+        return false;
+    }
+    PickedBuShou = text;
+    PickedBiHua = g;
+    return true;
+}
+
+void TFrmBuShou::BtnOkClick() {
+    if (PickSelected()) {
+        Tag = 1;
+        accept();
+    } else {
+        Tag = 0;  // the dialog stays open
+    }
+}
+
+void TFrmBuShou::GridSelDblClick() {
+    if (PickSelected()) {
+        Tag = 1;
+        reject();  // the caller reads Tag, not the result
+    } else {
+        Tag = 0;
+    }
+}
+
+}  // namespace qj::forms

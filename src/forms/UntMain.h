@@ -1,0 +1,189 @@
+#pragma once
+// The main window: three tabs (character dictionary, idiom dictionary, idiom chain).
+// Controls and fields are public, as a designer form's are, so that tests can drive it.
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+#include "db/Database.h"
+#include "dict/Records.h"
+#include "dict/Scan.h"
+#include "platform/HandleFile.h"
+#include "platform/IniFile.h"
+#include "platform/TickCount.h"
+
+namespace qj::forms {
+
+// What the window takes from its surroundings; tests replace it.
+struct MainEnvironment {
+    std::function<std::string()> executablePath;  // the program's path (AppDir is its folder)
+    TickSource tick;                              // milliseconds
+    std::function<bool(const std::string& url)> openUrl;  // the desktop's "open"
+};
+MainEnvironment DefaultEnvironment();
+
+class TFrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFrmMain(MainEnvironment env = DefaultEnvironment(), QWidget* owner = nullptr);
+    ~TFrmMain() override;
+
+    // ---- fields ----
+    std::unique_ptr<TIniFile> IniSet;
+    std::string AppDir;
+    std::vector<std::int32_t> RavOdiIds;
+    THandleFile RavOdiFile;
+    std::vector<std::int32_t> ChengYuIds;
+    THandleFile ChengYuFile;
+    dict::RavOdiRecord RecBuf{};
+    std::string RavOdiText;
+    std::int32_t NextLinkStart = 0;
+    std::vector<std::string> LinkWords;
+    std::string SelBuShou;
+    std::int32_t SelBuShouBiHua = 0;
+
+    // ---- controls ----
+    QTabWidget* Page1;
+    QWidget *TabSheet1, *TabSheet2, *TabSheet3;
+    QMenu* H1;
+    QAction *N1, *N2;
+    db::TDbConnection Aconn;
+    db::TDbQuery Aquery{Aconn};
+    TProgressBar* ProgRavOdi;
+    QWidget* Panel1;
+    QRadioButton *RdoPinYin, *RdoBuShou, *RdoBiHua;
+    TLabeledEdit* LedtPinYin;
+    QPushButton* BtnBuShou;
+    QLabel* Label3;
+    QComboBox* CboBiHua;
+    QLabel* Label4;
+    QComboBox* CboAllBiHua;
+    QPushButton* Btn1;
+    QGroupBox* GroupBox1;
+    QLabel* Label2;
+    QComboBox* CboZiYi;
+    QLabel* Label5;
+    QComboBox* CboZiMu2;
+    QLabel* Label6;
+    QComboBox* CboBuShou2;
+    QLabel* Label7;
+    QComboBox* CboBiHua2;
+    TLabeledEdit* LedtZiYi;
+    QPushButton* Btn2;
+    TImage* Image1;
+    TStringGrid* GridRavOdi;
+    TSplitter* Splitter1;
+    TMemo* Memo1;
+    TProgressBar* ProgChengYu;
+    QWidget* Panel2;
+    TLabeledEdit* LedtChengYu;
+    QPushButton* BtnChengYu;
+    TStringGrid* GridChengYu;
+    TSplitter* Splitter2;
+    TMemo* Memo2;
+    QFrame* Panel3;
+    QComboBox* CboLinkFile;
+    QComboBox* CboChengNum;
+    TLabeledEdit* LedtWord;
+    QPushButton* BtnLinked;
+    QPushButton* BtoNext;
+    TMemo* MeoLink;
+
+    // ---- event handlers ----
+    void FormShow();
+    void FormClose();
+    void Btn1Click();
+    void BtnBuShouClick();
+    void Btn2Click();
+    void GridRavOdiDblClick();
+    void GridRavOdiMouseUp(Qt::MouseButton button);
+    void BtnChengYuClick();
+    void GridChengYuDblClick();
+    void GridChengYuMouseUp(Qt::MouseButton button);
+    void BtnLinkedClick();
+    void BtoNextClick();
+    void CboLinkFileChange();
+    void CboBiHuaChange();
+    void CboAllBiHuaChange();
+    void LedtPinYinChange();
+    void Image1Click();
+    void N1Click();
+    void N2Click();
+
+    // ---- searches ----
+    void FindByBiHua(int strokes);
+    void FindByPinYin(const std::string& pinyin);
+    void FindByHanZi(const std::string& text);
+    void FindByBuShou(const std::string& radical, int radicalStrokes, int remaining);
+    void FindCombined(const std::string& initial, const std::string& radical, int minStrokes,
+                      const std::string& keywords, int scope);
+    void FillGridRavOdi();
+    void LinkChengYu(int startLine);
+    void SetConnection(int which);
+
+    // ---- settings and looks ----
+    // The window's client area (below the menu bar) and its state 0 normal, 1 minimised, 2 maximised.
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientSize(int w, int h);
+    int WindowStateValue() const;
+    int GridHeight(const TStringGrid* grid) const;
+    void SetGridHeight(TStringGrid* grid, int h);
+    std::string MakerUrl() const { return makerUrl_; }
+    std::string Caption() const;
+
+    // True while a search of that kind runs (the window pumps messages meanwhile).
+    bool CharScanRunning() const { return charScan_; }
+    bool ChainRunning() const { return chainRunning_; }
+    // Pending-message steps taken by scans and chain searches (benchmarks count them).
+    long long PumpCount() const { return pumps_; }
+    // Replaces the pending-message step (tests re-enter the window from it).
+    std::function<void()> ProcessMessages;
+
+public:
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void BuildTab1();
+    void BuildTab2();
+    void BuildTab3();
+    void ConnectHandlers();
+    void SetTabOrder();
+    bool Pump();
+    dict::ScanHooks CharScanHooks();
+    void RunCharScan(const dict::RavOdiTest& test);
+    void LoadLinkWords();
+    void ReportMissingFiles();
+    std::string ReadAppSetting(const char* section, const char* key, const char* def) const;
+
+    MainEnvironment env_;
+    bool shown_ = false;
+    bool closing_ = false;
+    bool closed_ = false;
+    bool charScan_ = false;
+    bool chainRunning_ = false;
+    bool stopChain_ = false;
+    bool reloadAfterChain_ = false;
+    long long pumps_ = 0;
+    std::string makerUrl_;
+    std::string dbPassword_;
+    TDockPage *page1_ = nullptr, *page2_ = nullptr, *page3_ = nullptr;
+};
+
+extern TFrmMain* FrmMain;
+
+}  // namespace qj::forms
