@@ -1,0 +1,475 @@
+// The windows driven as a user would, on small fixtures (offscreen).
+#include "DbFixture.h"
+#include "TestUtil.h"
+
+#include "Dialogs.h"
+#include "QtText.h"
+#include "UntAbout.h"
+#include "UntBuShou.h"
+#include "UntHelp.h"
+#include "UntMain.h"
+#include "detail/DetailView.h"
+#include "platform/GbkCodec.h"
+#include "platform/IniFile.h"
+
+#include <QTextBlock>
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace qj;
+using namespace qj::forms;
+using qjtest::TempDir;
+
+namespace {
+
+std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+struct Message {
+    std::string text;
+    MessageKind kind;
+};
+
+// Characters of the fixture index file; the rest are placeholders (□, 0 strokes).
+const std::vector<qjtest::Char> kChars = {
+    {"中", "zhong", "丨", 4}, {"长", "chang,zhang", "长", 4}, {"行", "xing,hang,heng", "彳", 6},
+    {"江", "jiang", "氵", 6}, {"河", "he", "氵", 8},          {"海", "hai", "氵", 10},
+    {"国", "guo", "囗", 8},   {"沙", "sha", "氵", 7},        {"水", "shui", "水", 4},
+    {"种", "chong,zhong", "禾", 9},
+};
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetMessageBoxHandler([this](QWidget*, const std::string& t, MessageKind k) {
+            messages.push_back({t, k});
+            if (onMessage) onMessage();
+        });
+        std::filesystem::create_directory(dir / "dat");
+        qjtest::WriteRavOdi(dir / "dat/RavOdi.dat", kChars);
+        qjtest::WriteChengYu(dir / "dat/ChengYu.dat", {"百战百胜", "百战不殆", "一心一意", "一举两得"});
+        qjtest::WriteFile(dir / "dat/ChengYu.txt", "一心一意\r\n意气风发\r\n发愤图强\r\n");
+        qjtest::WriteFile(dir / "dat/MinChengYu.txt", "一举两得\n");
+        qjtest::WriteFile(dir / "dat/app.ini", std::string("[database]\npassword=") + qjtest::FixturePassword +
+                                                   "\n[maker]\nurl=https://example.org/\n");
+        std::vector<qjtest::XhzdRow> rows;
+        for (std::size_t i = 0; i < kChars.size(); ++i)
+            rows.push_back({static_cast<long long>(i + 1), codec::GbkToUtf8(kChars[i].ch), "p", "p1",
+                            codec::GbkToUtf8(kChars[i].radical), static_cast<long long>(kChars[i].strokes), "k",
+                            i == 4 ? U8(u8"水道") : U8(u8"字"), i == 5 ? U8(u8"大水") : U8(u8"详")});
+        qjtest::WriteXhzd(dir / "dat/RavOdi.db", rows);
+        qjtest::WriteChengYuDb(dir / "dat/ChengYu.db", {{1, U8(u8"百战百胜"), "b", U8(u8"释一"), "", ""},
+                                                        {2, U8(u8"百战不殆"), "b", U8(u8"释二"), U8(u8"出"), ""}});
+    }
+    void TearDown() override {
+        if (w && w->isVisible()) w->close();
+        w.reset();
+        SetMessageBoxHandler({});
+    }
+    TFrmMain& Open() {
+        MainEnvironment env;
+        env.executablePath = [this] { return dir / "qingjian"; };
+        env.tick = [this] { return tick; };
+        env.openUrl = [this](const std::string& u) { opened.push_back(u); return false; };
+        w = std::make_unique<TFrmMain>(env);
+        w->show();
+        QApplication::processEvents();
+        return *w;
+    }
+    std::string Ini() { return qjtest::ReadFile(dir / "dat/set.ini"); }
+    static void Choose(QComboBox* c, int index) {  // as the user does: the list reports "activated"
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    }
+
+    TempDir dir;
+    std::unique_ptr<TFrmMain> w;
+    std::vector<Message> messages;
+    std::function<void()> onMessage;
+    std::vector<std::string> opened;
+    std::uint32_t tick = 0;
+};
+
+}  // namespace
+
+TEST_F(Window, FirstRunPlacementListsAndTheEightLinesWrittenAtClose) {
+    TFrmMain& f = Open();
+    EXPECT_EQ(f.pos(), QPoint(10, 10));
+    EXPECT_EQ(f.ClientWidth(), 400);
+    EXPECT_EQ(f.ClientHeight(), 400);
+    EXPECT_EQ(f.GridHeight(f.GridRavOdi), 160);
+    EXPECT_EQ(f.windowTitle(), Q("青简书阁 https://example.org/ "));
+    EXPECT_EQ(f.CboBuShou2->count(), 295);
+    EXPECT_EQ(G(f.CboBuShou2->itemText(1)), "1画");
+    EXPECT_EQ(G(f.CboZiMu2->itemText(26)), "z");
+    EXPECT_EQ(f.CboBiHua->count(), 70);
+    EXPECT_EQ(f.CboBiHua2->itemText(69), "69");
+    EXPECT_EQ(f.CboAllBiHua->currentText(), "1");
+    EXPECT_TRUE(f.RdoPinYin->isChecked());
+    EXPECT_EQ(f.NextLinkStart, 0);
+    EXPECT_EQ(f.AppDir, dir.Path() + "/");
+    EXPECT_TRUE(messages.empty());
+    f.close();
+    EXPECT_EQ(Ini(), "[window]\nleft=10\ntop=10\nwidth=400\nheight=400\nstate=0\nGridRavOdi=160\nGridChengYu=160\n");
+}
+
+TEST_F(Window, SettingsAreReadWithTheirRulesAndOtherLinesSurvive) {
+    struct Case {
+        const char* value;
+        int height;
+    };
+    for (Case c : {Case{"0", 30}, {"29", 30}, {"30", 30}, {"31", 31}, {"-5", 30}, {"abc", 160}}) {
+        qjtest::WriteFile(dir / "dat/set.ini", std::string("; mine\r\n[window]\r\nleft=abc\r\ntop=0x20\r\nGridRavOdi=") +
+                                                   c.value + "\r\n[other]\r\nkeep=1\r\n");
+        TFrmMain& f = Open();
+        EXPECT_EQ(f.GridHeight(f.GridRavOdi), c.height) << c.value;
+        EXPECT_EQ(f.pos(), QPoint(10, 32));
+        f.close();
+        const std::string ini = Ini();
+        EXPECT_NE(ini.find("; mine\r\n"), std::string::npos);
+        EXPECT_NE(ini.find("[other]\r\nkeep=1\r\n"), std::string::npos);
+        EXPECT_NE(ini.find("left=10\r\n"), std::string::npos);
+    }
+}
+
+TEST_F(Window, StateTwoOpensMaximisedAndCloseKeepsThePlacement) {
+    qjtest::WriteFile(dir / "dat/set.ini", "[window]\nleft=50\ntop=60\nwidth=500\nheight=450\nstate=2\n");
+    TFrmMain& f = Open();
+    EXPECT_EQ(f.WindowStateValue(), 2);
+    f.close();
+    EXPECT_EQ(Ini(), "[window]\nleft=50\ntop=60\nwidth=500\nheight=450\nstate=2\nGridRavOdi=160\nGridChengYu=160\n");
+    qjtest::WriteFile(dir / "dat/set.ini", "[window]\nstate=7\n");
+    EXPECT_EQ(Open().WindowStateValue(), 0);  // outside 0..2: normal
+}
+
+TEST_F(Window, UnwritableSettingsAreReportedOnceAndTheWindowStillCloses) {
+    std::filesystem::create_directory(dir / "dat/set.ini");  // a folder where the file should be
+    TFrmMain& f = Open();
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "dat/set.ini"));
+}
+
+TEST_F(Window, MissingIndexFileIsNamedOnceAndItsSearchFindsNothing) {
+    std::filesystem::remove(dir / "dat/RavOdi.dat");
+    TFrmMain& f = Open();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("dat/RavOdi.dat"), std::string::npos);
+    EXPECT_EQ(messages[0].text.find("ChengYu.dat"), std::string::npos);
+    f.RdoBiHua->setChecked(true);
+    f.Btn1Click();
+    EXPECT_TRUE(f.RavOdiIds.empty());
+    EXPECT_EQ(f.GridRavOdi->RowCount(), 1);
+    // A second instance cannot open the file this one holds.
+    TFrmMain* first = w.release();
+    messages.clear();
+    TFrmMain& second = Open();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("dat/ChengYu.dat"), std::string::npos);
+    second.close();
+    first->close();
+    delete first;
+}
+
+TEST_F(Window, StrokeSearchListsFileOrderLaysOutTheGridAndCounts) {
+    TFrmMain& f = Open();
+    f.GridRavOdiMouseUp(Qt::RightButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "共找到 0 个汉字！");
+    Choose(f.CboAllBiHua, 3);  // "4"
+    EXPECT_TRUE(f.RdoBiHua->isChecked());
+    f.Btn1Click();
+    EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{1, 2, 9}));
+    EXPECT_EQ(f.RavOdiText, "中长水");
+    const int cols = std::max(f.GridRavOdi->width() / 35 - 2, 1);
+    EXPECT_EQ(f.GridRavOdi->ColCount(), cols);
+    EXPECT_EQ(f.GridRavOdi->RowCount(), 3 / cols + 1);
+    EXPECT_EQ(f.GridRavOdi->Cell(1 % cols, 1 / cols), "长");
+    EXPECT_EQ(f.ProgRavOdi->Position(), 20823);
+    EXPECT_GE(f.PumpCount(), 20823);
+    f.GridRavOdiMouseUp(Qt::LeftButton);
+    f.GridRavOdiMouseUp(Qt::RightButton);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text, "共找到 3 个汉字！");
+    EXPECT_TRUE(f.Btn1->isEnabled());
+}
+
+TEST_F(Window, ScanBlocksTheOtherSearchAndStopsWhenTheWindowCloses) {
+    TFrmMain& f = Open();
+    int steps = 0;
+    bool otherDisabled = true;
+    f.ProcessMessages = [&] {
+        if (++steps == 100) {
+            otherDisabled = !f.Btn2->isEnabled() && !f.Btn1->isEnabled();
+            f.close();
+        }
+    };
+    f.RdoBiHua->setChecked(true);
+    f.Btn1Click();
+    EXPECT_TRUE(otherDisabled);
+    EXPECT_EQ(steps, 100);  // stopped at the next record
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(std::filesystem::exists(dir / "dat/set.ini"));
+}
+
+TEST_F(Window, SimpleSearchesByPinyinCharactersAndRadical) {
+    TFrmMain& f = Open();
+    f.Btn1Click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "请输入！");
+
+    struct Case {
+        const char* typed;
+        std::vector<std::int32_t> ids;
+    };
+    for (const Case& c : {Case{"  zh ", {1, 2, 10}}, Case{"h", {3, 5, 6}}, Case{"he", {5}}, Case{"Zh", {}},
+                          Case{"国中", {1, 7}}}) {
+        f.LedtPinYin->setText(Q(c.typed));
+        f.Btn1Click();
+        EXPECT_EQ(f.RavOdiIds, c.ids) << c.typed;
+    }
+    // Typed characters: the first hit in file order is shown.
+    EXPECT_NE(f.Memo1->Text().find("汉字：中(p  p1)(部首：丨)(笔画数：4)(五笔：k)"), std::string::npos);
+    const std::string shown = f.Memo1->Text();
+    f.GridRavOdiDblClick();
+    EXPECT_EQ(f.Memo1->Text(), shown);
+    // An emoji matches nothing and breaks nothing.
+    f.LedtPinYin->setText(QString::fromUtf8("\xF0\x9F\x98\x80"));
+    f.Btn1Click();
+    EXPECT_TRUE(f.RavOdiIds.empty());
+
+    f.SelBuShou = "氵";
+    f.SelBuShouBiHua = 3;
+    f.BtnBuShou->setText(Q("氵"));
+    f.RdoBuShou->setChecked(true);
+    f.Btn1Click();
+    EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{4, 5, 6, 8}));
+    EXPECT_EQ(G(f.BtnBuShou->text()), "选择部首");
+    Choose(f.CboBiHua, 4);
+    EXPECT_TRUE(f.RdoBuShou->isChecked());
+    f.Btn1Click();
+    EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{8}));
+}
+
+TEST_F(Window, RadicalModeWithoutAPickAsksAndOpensThePicker) {
+    TFrmMain& f = Open();
+    f.RdoBuShou->setChecked(true);
+    bool sawPicker = false;
+    onMessage = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<TFrmBuShou*>(QApplication::activeModalWidget());
+            sawPicker = d != nullptr;
+            if (d) QTest::keyClick(d->GridSel, Qt::Key_Return);  // Enter right after opening: 玉
+        });
+    };
+    f.Btn1Click();
+    EXPECT_EQ(messages.at(0).text, "请先选择一个部首！");
+    EXPECT_TRUE(sawPicker);
+    EXPECT_EQ(f.SelBuShou, "玉");
+    EXPECT_EQ(f.SelBuShouBiHua, 5);
+    EXPECT_EQ(G(f.BtnBuShou->text()), "玉");
+    EXPECT_TRUE(f.RavOdiIds.empty());  // no search ran
+    EXPECT_TRUE(f.RdoBuShou->isChecked() && !f.RdoPinYin->isChecked());
+}
+
+TEST(Picker, LayoutPicksAndRefusals) {
+    std::vector<std::string> shown;
+    SetMessageBoxHandler([&](QWidget*, const std::string& t, MessageKind) { shown.push_back(t); });
+    TFrmBuShou d(nullptr);
+    EXPECT_EQ(d.GridSel->RowCount(), 60);
+    EXPECT_EQ(d.GridSel->Col(), 0);
+    EXPECT_EQ(d.GridSel->Row(), 18);
+    EXPECT_EQ(d.GridSel->Cell(0, 3), "2画");
+    EXPECT_EQ(d.GridSel->Cell(0, 41), "12");
+    struct Case {
+        int col, row;
+        const char* radical;
+        int strokes;
+    };
+    for (Case c : {Case{7, 1, "亅", 1}, {7, 5, "亅", 2}, {0, 57, "龠", 17}, {0, 7, "", 0}, {0, 41, "", 0}, {19, 1, "", 0}}) {
+        d.Tag = 0;
+        d.PickedBiHua = 0;
+        d.GridSel->SelectCell(c.col, c.row);
+        d.GridSelDblClick();
+        EXPECT_EQ(d.Tag, c.strokes ? 1 : 0) << c.row;
+        if (c.strokes) {
+            EXPECT_EQ(d.PickedBuShou, c.radical);
+            EXPECT_EQ(d.PickedBiHua, c.strokes);
+        }
+    }
+    EXPECT_EQ(shown, std::vector<std::string>(3, "请选择一个要查询的部首！"));
+    SetMessageBoxHandler({});
+}
+
+TEST_F(Window, CombinedSearchChecksConditionsAndMeaningScopes) {
+    TFrmMain& f = Open();
+    f.Btn2Click();
+    EXPECT_EQ(f.RavOdiIds.size(), 20823u);  // every condition off
+
+    f.CboBuShou2->setCurrentIndex(1);  // heading "1画"
+    f.Btn2Click();
+    EXPECT_EQ(messages.back().text, "必须选择一个笔画！");
+    f.CboBuShou2->setCurrentIndex(f.CboBuShou2->findText(Q("氵")));
+    f.CboBiHua2->setCurrentIndex(7);
+    f.Btn2Click();
+    EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{5, 6, 8}));
+
+    f.CboBuShou2->setCurrentIndex(0);
+    f.CboBiHua2->setCurrentIndex(0);
+    f.CboZiYi->setCurrentIndex(1);
+    f.LedtZiYi->setText("   ");
+    messages.clear();
+    f.Btn2Click();
+    EXPECT_EQ(messages.at(0).text, "如果选择了字意查询，请输入包含的关键字，多个关键字用空格隔开！");
+    f.LedtZiYi->setText(Q(" 水  火 "));
+    f.Btn2Click();
+    EXPECT_EQ(messages.at(1).text, "选择了字意查询，速度会比较慢，请耐心等待！");
+    EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{5}));  // only jijie
+    f.CboZiYi->setCurrentIndex(2);
+    f.Btn2Click();
+    EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{5, 6}));  // jijie or xiangjie
+    EXPECT_FALSE(f.Aconn.Connected());
+
+    f.CboZiYi->setCurrentIndex(0);
+    f.CboZiMu2->setCurrentIndex(f.CboZiMu2->findText("z"));
+    f.Btn2Click();
+    EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{1, 2, 10}));  // first two readings only
+    EXPECT_TRUE(f.Btn2->isEnabled());
+}
+
+TEST_F(Window, DetailViewsMapCellsAndSurviveDatabaseErrors) {
+    TFrmMain& f = Open();
+    f.RavOdiIds.assign(40, 0);
+    for (int i = 0; i < 40; ++i) f.RavOdiIds[static_cast<std::size_t>(i)] = i < 28 ? 1 : 10;
+    std::vector<std::string> cells(25 * 2, "□");
+    f.GridRavOdi->SetCells(25, 2, cells);
+    f.GridRavOdi->SelectCell(3, 1);  // entry 28
+    f.GridRavOdiDblClick();
+    EXPECT_NE(f.Memo1->Text().find("汉字：种"), std::string::npos);
+    f.GridRavOdi->SetCell(4, 1, "");
+    f.GridRavOdi->SelectCell(4, 1);
+    const std::string before = f.Memo1->Text();
+    f.GridRavOdiDblClick();  // an empty cell changes nothing
+    EXPECT_EQ(f.Memo1->Text(), before);
+
+    // A wrong password: the error display, the pane unchanged, the connection closed.
+    qjtest::WriteFile(dir / "dat/app.ini", "[database]\npassword=wrong\n");
+    w.reset();
+    TFrmMain& g = Open();
+    g.LedtChengYu->setText(Q("百战"));
+    messages.clear();
+    Guarded(&g, [&] { g.BtnChengYuClick(); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages[0].text.find("wrong"), std::string::npos);
+    EXPECT_EQ(g.ChengYuIds, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(g.Memo2->Text().empty());
+    EXPECT_FALSE(g.Aconn.Connected());
+    EXPECT_TRUE(g.BtnChengYu->isEnabled());
+}
+
+TEST_F(Window, IdiomSearchHandsOverToTheFirstEntry) {
+    TFrmMain& f = Open();
+    f.BtnChengYuClick();
+    EXPECT_EQ(messages.at(0).text, "请输入成语，可以用“=”代替不知道的文字。");
+    f.LedtChengYu->setText(Q(" 百战= "));
+    f.BtnChengYuClick();
+    EXPECT_EQ(f.ChengYuIds, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(f.Memo2->Text(), "\r\n成语：百战百胜(b)\r\n" + std::string(detail::SeparatorLine) + "【释义】：释一\r\n" +
+                                   detail::SeparatorLine + "【出处】：\r\n" + detail::SeparatorLine + "【例子】：\r\n\r\n");
+    EXPECT_EQ(f.GridChengYu->ColCount(), std::max(f.GridChengYu->width() / 200, 1));
+    f.GridChengYuMouseUp(Qt::RightButton);
+    EXPECT_EQ(messages.back().text, "共找到 2 个成语！");
+}
+
+TEST_F(Window, ChainSearchHandlersAndAListChangeWhileItRuns) {
+    TFrmMain& f = Open();
+    f.BtnLinkedClick();
+    EXPECT_EQ(messages.at(0).text, "请输入一个汉字，作为龙头");
+    f.LedtWord->setText(Q("一"));
+    f.BtnLinkedClick();
+    EXPECT_EQ(f.MeoLink->Text(), "1：一心一意->意气风发->发愤图强->\r\n\r\n");
+    EXPECT_EQ(G(f.BtnLinked->text()), "成语接龙");
+    EXPECT_TRUE(f.BtnLinked->isEnabled() && f.BtoNext->isEnabled());
+
+    // Choosing the other list mid-search stops the search, then loads the list.
+    int steps = 0;
+    f.ProcessMessages = [&] {
+        if (++steps == 2) Choose(f.CboLinkFile, 1);
+    };
+    f.BtoNextClick();
+    EXPECT_EQ(f.LinkWords, std::vector<std::string>{"一举两得"});
+    EXPECT_EQ(steps, 2);
+    f.ProcessMessages = {};
+    f.BtoNextClick();  // start (NextLinkStart + 1) mod 1 = 0; unlimited on one line wants one idiom
+    EXPECT_EQ(f.MeoLink->Text(), "1：一举两得->\r\n\r\n");
+    f.LedtWord->setText(Q("龙"));
+    f.BtnLinkedClick();
+    EXPECT_EQ(f.MeoLink->Text(), "没有找到符合条件的成语龙！");
+    EXPECT_EQ(f.NextLinkStart, -1);
+}
+
+TEST_F(Window, InputCouplingReactsToTheUserOnly) {
+    TFrmMain& f = Open();
+    for (QComboBox* c : {f.CboZiYi, f.CboZiMu2, f.CboBuShou2, f.CboBiHua2}) Choose(c, 2);
+    EXPECT_TRUE(f.RdoPinYin->isChecked());
+    Choose(f.CboAllBiHua, 11);  // "12"
+    EXPECT_TRUE(f.RdoBiHua->isChecked());
+    Choose(f.CboBiHua, 3);
+    EXPECT_TRUE(f.RdoBuShou->isChecked());
+    // Text from the input method selects the pinyin mode too.
+    f.LedtPinYin->setFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(u8"中"));
+    QApplication::sendEvent(f.LedtPinYin, &commit);
+    EXPECT_EQ(G(f.LedtPinYin->text()), "中");
+    EXPECT_TRUE(f.RdoPinYin->isChecked() && !f.RdoBuShou->isChecked());
+    f.RdoBiHua->setChecked(true);
+    f.LedtPinYin->clear();
+    EXPECT_TRUE(f.RdoBiHua->isChecked());  // an empty text changes nothing
+
+    f.Image1Click();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/"});
+}
+
+TEST_F(Window, SplitterShutsTheGridAndAShutGridComesBackAt30) {
+    EXPECT_EQ(TSplitter::Clamp(30, 500), 0);
+    EXPECT_EQ(TSplitter::Clamp(31, 500), 31);
+    EXPECT_EQ(TSplitter::Clamp(900, 500), 500);
+    TFrmMain& f = Open();
+    f.SetGridHeight(f.GridRavOdi, 0);
+    f.close();
+    EXPECT_NE(Ini().find("GridRavOdi=0\n"), std::string::npos);
+    TFrmMain& g = Open();
+    EXPECT_EQ(g.GridHeight(g.GridRavOdi), 30);
+}
+
+TEST(Dialogs, HelpTextAboutCaptionAndTheErrorFullStop) {
+    TFrmHelp help(nullptr);
+    const auto& lines = TFrmHelp::Lines();
+    ASSERT_EQ(lines.size(), 31u);
+    EXPECT_EQ(lines[1], std::string(22, '=') + "新华字典" + std::string(21, '='));
+    EXPECT_EQ(lines[24], std::string(23, '=') + "成语字典" + std::string(22, '='));
+    EXPECT_EQ(lines[4].substr(0, 5), "    1");
+    EXPECT_EQ(help.Memo1->blockCount(), 31);
+    EXPECT_TRUE(help.Memo1->isReadOnly());
+    QTest::keyClicks(help.Memo1, "abc");
+    EXPECT_EQ(G(help.Memo1->document()->findBlockByNumber(0).text()), "使用说明：");
+    EXPECT_EQ(help.windowTitle(), Q("使用说明"));
+
+    TFrmAbout about(nullptr);
+    EXPECT_EQ(about.windowTitle(), Q("版本：3.0.01 "));
+    EXPECT_EQ(about.Memo1->blockCount(), 7);
+    EXPECT_EQ(G(about.Button1->text()), "明白了");
+
+    EXPECT_EQ(ErrorDisplayText("无法打开"), "无法打开.");
+    EXPECT_EQ(ErrorDisplayText("abc"), "abc.");
+    EXPECT_EQ(ErrorDisplayText("done."), "done.");
+    EXPECT_EQ(ErrorDisplayText("stop!"), "stop!");
+    EXPECT_EQ(ErrorDisplayText(""), "");
+}
