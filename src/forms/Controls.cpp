@@ -126,7 +126,13 @@ int TProgressBar::Extent(int pos) const {
 void TProgressBar::SetPosition(int v) {
     const int before = Extent(pos_);
     pos_ = v;
-    if (Extent(pos_) != before) update();  // coalesced; painted when messages are processed
+    if (Extent(pos_) == before) return;
+    // At most one repaint a frame (they are coalesced and painted when messages are
+    // processed); the last position is always shown.
+    if (!clock_.isValid() || clock_.elapsed() >= 16 || pos_ >= max_ || pos_ <= min_) {
+        clock_.restart();
+        update();
+    }
 }
 
 void TProgressBar::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 // a labelled edit, a cheap progress bar, a splitter that shuts the grid, a text pane
 // and a clickable picture.
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,7 @@ private:
     int Extent(int pos) const;
     int min_ = 0, max_ = 100, pos_ = 0;
     long long repaints_ = 0;
+    QElapsedTimer clock_;
 };
 
 // A horizontal bar under a grid: dragging it sets the grid's height. A drag that would

@@ -466,8 +466,14 @@ void TFrmMain::FormClose() {
 
 bool TFrmMain::Pump() {
     ++pumps_;
-    if (ProcessMessages) ProcessMessages();
-    else QCoreApplication::processEvents();
+    if (ProcessMessages) {
+        ProcessMessages();
+    } else if (!pumpClock_.isValid() || pumpClock_.nsecsElapsed() >= 1'000'000) {
+        // Asking the event loop costs microseconds; within a millisecond nothing the
+        // user sees or does can be waiting, so one look a millisecond serves the same.
+        QCoreApplication::processEvents();
+        pumpClock_.restart();
+    }
     return !closing_;
 }
 

@@ -2,6 +2,7 @@
 // The main window: three tabs (character dictionary, idiom dictionary, idiom chain).
 // Controls and fields are public, as a designer form's are, so that tests can drive it.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -179,6 +180,7 @@ private:
     bool stopChain_ = false;
     bool reloadAfterChain_ = false;
     long long pumps_ = 0;
+    QElapsedTimer pumpClock_;
     std::string makerUrl_;
     std::string dbPassword_;
     TDockPage *page1_ = nullptr, *page2_ = nullptr, *page3_ = nullptr;
