@@ -60,6 +60,7 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int defaul
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setShowGrid(true);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a heading wider than its cell is cut, not replaced by dots
     setTabKeyNavigation(false);
     setAutoScroll(true);
 }

@@ -56,10 +56,10 @@ TFrmAbout::TFrmAbout(QWidget* owner) : QDialog(owner) {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->SetText(
         "作者：青简书阁开发组\r\n"
-        "版本：3.0.01，2026年12月31日\r\n"
-        "数据：新华字典、成语库、汉字库、THUOCL、Unihan、Rime五笔\r\n"
-        "许可：MIT、Apache-2.0、Unicode、LGPL-3.0\r\n"
-        "详情：程序目录下 dat/qingjian.html\r\n"
+        "版本：3.0.01（2026-12-31）\r\n"
+        "数据：新华字典等六个公开数据集\r\n"
+        "许可：MIT、Apache-2.0 等\r\n"
+        "详情：dat/qingjian.html\r\n"
         "\r\n");
 
     Button1 = new QPushButton(Q("明白了"), this);

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Pictures of every tab and dialog on the built data, taken under Xvfb (build/dev first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/dev}
+out=$build/shots
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb :99 -screen 0 1280x900x24 >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb' EXIT
+  export DISPLAY=:99
+  sleep 1
+fi
+QT_QPA_PLATFORM=xcb "$build/qjshots" "$out"

@@ -1,0 +1,100 @@
+// qjshots: runs the window on the built dat folder, performs a search on each tab and
+// saves pictures of the window and its dialogs (for review under Xvfb or offscreen).
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "Dialogs.h"
+#include "QtText.h"
+#include "UntAbout.h"
+#include "UntBuShou.h"
+#include "UntHelp.h"
+#include "UntMain.h"
+
+using namespace qj::forms;
+
+namespace {
+
+void Save(QWidget* w, const QString& dir, const char* name) {
+    QApplication::processEvents();
+    const QString path = dir + "/" + name + ".png";
+    w->grab().save(path);
+    std::printf("saved %s\n", path.toLocal8Bit().constData());
+}
+
+void Report(const char* what, TFrmMain& f) {
+    const std::string line = "  " + std::string(what) + ": " + std::to_string(f.RavOdiIds.size()) + " 个汉字";
+    std::printf("%s\n", qj::forms::Q(line).toUtf8().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+    QDir().mkpath(out);
+    SetMessageBoxHandler([](QWidget*, const std::string& t, MessageKind) {
+        std::printf("  message: %s\n", Q(t).toUtf8().constData());
+    });
+    TFrmMain f;
+    f.show();
+    f.SetClientSize(979, 830);
+    f.move(0, 0);
+    QApplication::processEvents();
+
+    f.LedtPinYin->setText("zh");
+    f.Btn1Click();
+    Report("zh", f);
+    f.LedtPinYin->setText(Q("中国"));
+    f.Btn1Click();
+    Report("中国", f);
+    f.SelBuShou = "氵";
+    f.SelBuShouBiHua = 3;
+    f.RdoBuShou->setChecked(true);
+    f.CboBiHua->setCurrentIndex(5);
+    f.Btn1Click();
+    Report("氵 + 5", f);
+    f.CboZiYi->setCurrentIndex(1);
+    f.LedtZiYi->setText(Q("水"));
+    f.Btn2Click();
+    Report("字意 水", f);
+    f.CboZiYi->setCurrentIndex(0);
+    f.RdoBiHua->setChecked(true);
+    f.CboAllBiHua->setCurrentIndex(9);
+    f.Btn1Click();
+    Report("10 画", f);
+    f.GridRavOdi->SelectCell(2, 0);
+    f.GridRavOdiDblClick();
+    Save(&f, out, "tab1-dictionary");
+
+    f.Page1->setCurrentIndex(1);
+    f.LedtChengYu->setText(Q("百战"));
+    f.BtnChengYuClick();
+    std::printf("  %s: %zu\n", Q("成语 百战").toUtf8().constData(), f.ChengYuIds.size());
+    Save(&f, out, "tab2-idioms");
+
+    f.Page1->setCurrentIndex(2);
+    f.LedtWord->setText(Q("一"));
+    f.CboChengNum->setCurrentIndex(2);
+    f.BtnLinkedClick();
+    Save(&f, out, "tab3-chain");
+
+    {
+        TFrmBuShou d(&f);
+        d.show();
+        Save(&d, out, "radical-picker");
+    }
+    {
+        TFrmHelp d(nullptr);
+        d.show();
+        Save(&d, out, "help");
+    }
+    {
+        TFrmAbout d(nullptr);
+        d.show();
+        Save(&d, out, "about");
+    }
+    f.close();
+    return 0;
+}
