@@ -7,7 +7,7 @@ packages=(
   libsqlcipher-dev libbz2-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
   unicode-data rime-data-wubi
-  fonts-noto-cjk fonts-arphic-uming
+  fonts-noto-cjk fonts-arphic-uming fcitx5-frontend-qt6
   xvfb xauth imagemagick
 )
 missing=()

@@ -414,6 +414,39 @@ TEST_F(Window, ChainSearchHandlersAndAListChangeWhileItRuns) {
     EXPECT_EQ(f.NextLinkStart, -1);
 }
 
+TEST_F(Window, ClosingDuringAChainSearchStopsItAndReleasesTheList) {
+    TFrmMain& f = Open();
+    f.LedtWord->setText(Q("一"));
+    int steps = 0;
+    f.ProcessMessages = [&] {
+        if (++steps == 2) f.close();
+    };
+    f.BtnLinkedClick();
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(f.LinkWords.empty());
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(Window, DoubleClickDuringAScanStaysInsideTheRefilledList) {
+    TFrmMain& f = Open();
+    f.RdoBiHua->setChecked(true);
+    f.CboAllBiHua->setCurrentIndex(3);
+    f.Btn1Click();  // 中 长 水
+    const int cols = f.GridRavOdi->ColCount();
+    std::size_t seen = 99;
+    int steps = 0;
+    f.ProcessMessages = [&] {
+        if (++steps != 3) return;
+        f.GridRavOdi->SelectCell(2 % cols, 2 / cols);  // 水, the third hit of the last search
+        seen = f.RavOdiIds.size();
+        f.GridRavOdiDblClick();
+    };
+    f.Btn1Click();
+    EXPECT_EQ(seen, 2u);             // only 中 and 长 found again so far
+    EXPECT_TRUE(f.Memo1->Text().empty());  // index 2 is past them: nothing shown
+    EXPECT_EQ(f.RavOdiIds.size(), 3u);
+}
+
 TEST_F(Window, InputCouplingReactsToTheUserOnly) {
     TFrmMain& f = Open();
     for (QComboBox* c : {f.CboZiYi, f.CboZiMu2, f.CboBuShou2, f.CboBiHua2}) Choose(c, 2);
