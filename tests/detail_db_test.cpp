@@ -80,6 +80,16 @@ TEST(Database, ManyQueriesOnOneOpenConnection) {
         ASSERT_EQ(query.FieldAsText("jijie"), "j" + std::to_string(i));
     }
     EXPECT_EQ(conn.OpenCount(), 1);  // one key derivation for the whole scan
+    // A second reader (a detail display, another instance) reads while this one is open.
+    db::TDbConnection other;
+    db::TDbQuery otherQuery(other);
+    other.SetDatabase(path, qjtest::FixturePassword);
+    otherQuery.SetSql(db::IdQuery("xhzd", 7));
+    otherQuery.Open();
+    EXPECT_EQ(otherQuery.FieldAsText("jijie"), "j7");
+    query.SetSql(db::IdQuery("xhzd", 8));
+    query.Open();
+    EXPECT_EQ(query.FieldAsText("jijie"), "j8");
     query.Close();
     conn.Close();
 }

@@ -51,6 +51,9 @@ void TDbConnection::Open() {
         sqlite3_close(db);
         Fail(path_, "无法设置密码");
     }
+    // A reader keeps its shared lock while open instead of taking it (and checking the
+    // file) at every statement; other readers are not held up.
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
     // The key is checked at the first read: a wrong one makes the file unreadable.
     const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
