@@ -448,21 +448,32 @@ int Run(const Options& o) {
         throw SourceError("no radical of the table for: " + list);
     }
     // Pointers to the standard form, then English, for characters without a Chinese text.
+    // Only a character with a Chinese text of its own is pointed at.
+    std::vector<bool> chinese(chars.size());
+    for (std::size_t i = 0; i < chars.size(); ++i) chinese[i] = !chars[i].jijie.empty();
     int basic = 0, detailed = 0, pointer = 0, english = 0, nothing = 0;
-    for (CharInfo& c : chars) {
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        CharInfo& c = chars[i];
         if (!c.xiangjie.empty()) ++detailed;
-        if (!c.jijie.empty()) { ++basic; continue; }
+        if (chinese[i]) { ++basic; continue; }
         auto uh = unihan.find(c.cp);
         if (uh == unihan.end()) { ++nothing; continue; }
         auto explained = [&](char32_t v) {
             auto p = charPos.find(Utf8(v));
-            return v != c.cp && p != charPos.end() && !chars[p->second].jijie.empty() &&
-                   chars[p->second].jijie.find("“") != 0;
+            return v != c.cp && p != charPos.end() && chinese[p->second];
+        };
+        auto simplifiedOf = [&](char32_t v) {
+            auto u = unihan.find(v);
+            return u == unihan.end() ? std::vector<char32_t>{} : u->second.simplified;
         };
         std::string text;
         for (char32_t v : uh->second.simplified) if (text.empty() && explained(v)) text = "“" + Utf8(v) + "”的繁体字。";
+        // A variant stands for its simplified form where it has one (鷄 → 雞 → 鸡).
         for (const auto* list : {&uh->second.zvar, &uh->second.semantic})
-            for (char32_t v : *list) if (text.empty() && explained(v)) text = "同“" + Utf8(v) + "”。";
+            for (char32_t v : *list) {
+                for (char32_t s : simplifiedOf(v)) if (text.empty() && explained(s)) text = "同“" + Utf8(s) + "”。";
+                if (text.empty() && explained(v)) text = "同“" + Utf8(v) + "”。";
+            }
         if (!text.empty()) ++pointer;
         else if (!uh->second.definition.empty()) { text = "英文释义：" + uh->second.definition; ++english; }
         else ++nothing;
