@@ -475,7 +475,22 @@ TEST_F(Window, SplitterShutsTheGridAndAShutGridComesBackAt30) {
     EXPECT_EQ(TSplitter::Clamp(31, 500), 31);
     EXPECT_EQ(TSplitter::Clamp(900, 500), 500);
     TFrmMain& f = Open();
-    f.SetGridHeight(f.GridRavOdi, 0);
+    f.SetClientSize(979, 830);
+    QApplication::processEvents();
+    QTest::mousePress(f.Splitter1, Qt::LeftButton, {}, QPoint(5, 1));
+    QTest::mouseMove(f.Splitter1, QPoint(5, 41));
+    EXPECT_EQ(f.GridHeight(f.GridRavOdi), 200);
+    QTest::mouseRelease(f.Splitter1, Qt::LeftButton, {}, QPoint(5, 1));  // the bar moved with the pointer
+    auto drag = [&](int dy) {  // from the splitter's current place
+        QTest::mousePress(f.Splitter1, Qt::LeftButton, {}, QPoint(5, 1));
+        QTest::mouseRelease(f.Splitter1, Qt::LeftButton, {}, QPoint(5, 1 + dy));
+        return f.GridHeight(f.GridRavOdi);
+    };
+    EXPECT_EQ(drag(-169), 31);
+    EXPECT_EQ(drag(-1), 0);  // 30 or less shuts the grid
+    EXPECT_EQ(drag(5000), f.GridHeight(f.GridRavOdi) + f.Memo1->height() - 30);  // the pane keeps 30
+    EXPECT_EQ(f.Memo1->height(), 30);
+    drag(-5000);
     f.close();
     EXPECT_NE(Ini().find("GridRavOdi=0\n"), std::string::npos);
     TFrmMain& g = Open();

@@ -164,13 +164,14 @@ int TSplitter::Clamp(int wanted, int maxHeight) {
 void TSplitter::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     dragging_ = true;
-    startY_ = static_cast<int>(e->globalPosition().y());
+    // In the parent's coordinates: the bar moves with the drag, and Wayland gives no global ones.
+    startY_ = y() + static_cast<int>(e->position().y());
     startHeight_ = height_();
 }
 
 void TSplitter::mouseMoveEvent(QMouseEvent* e) {
     if (!dragging_) return;
-    setHeight_(Clamp(startHeight_ + static_cast<int>(e->globalPosition().y()) - startY_, maxHeight_()));
+    setHeight_(Clamp(startHeight_ + y() + static_cast<int>(e->position().y()) - startY_, maxHeight_()));
 }
 
 void TSplitter::mouseReleaseEvent(QMouseEvent* e) {

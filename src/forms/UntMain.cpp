@@ -306,8 +306,9 @@ void TFrmMain::SetTabOrder() {
             prev = w;
         }
     };
-    chain({LedtPinYin, CboBiHua, CboAllBiHua, RdoPinYin, RdoBuShou, RdoBiHua, Btn1, BtnBuShou, CboZiMu2, CboBuShou2,
-           CboBiHua2, LedtZiYi, Btn2, CboZiYi, GridRavOdi, Memo1});
+    // The group box comes first within its panel, then the simple search's inputs.
+    chain({CboZiMu2, CboBuShou2, CboBiHua2, LedtZiYi, Btn2, CboZiYi, LedtPinYin, CboBiHua, CboAllBiHua, RdoPinYin,
+           RdoBuShou, RdoBiHua, Btn1, BtnBuShou, GridRavOdi, Memo1});
     chain({LedtChengYu, BtnChengYu, GridChengYu, Memo2});
     chain({LedtWord, BtnLinked, BtoNext, CboLinkFile, CboChengNum, MeoLink});
 }
