@@ -63,15 +63,11 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int defaul
     setTextElideMode(Qt::ElideNone);  // a heading wider than its cell is cut, not replaced by dots
     setTabKeyNavigation(false);
     setAutoScroll(true);
-}
-
-void TStringGrid::SetShape(int cols, int rows) {
-    cols = std::max(cols, 1);
-    rows = std::max(rows, 1);
-    std::vector<std::string> cells(static_cast<std::size_t>(cols) * rows);
-    for (int r = 0; r < std::min(rows, RowCount()); ++r)
-        for (int c = 0; c < std::min(cols, ColCount()); ++c) cells[static_cast<std::size_t>(r) * cols + c] = Cell(c, r);
-    SetCells(cols, rows, std::move(cells));
+    // The selected cell stays marked whether or not the grid has the focus.
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
 }
 
 void TStringGrid::SetCells(int cols, int rows, std::vector<std::string> cells) {
@@ -150,9 +146,7 @@ void TProgressBar::paintEvent(QPaintEvent*) {
 
 // ---- splitter ----
 
-TSplitter::TSplitter(QWidget* parent, std::function<int()> height, std::function<void(int)> setHeight,
-                     std::function<int()> maxHeight)
-    : QWidget(parent), height_(std::move(height)), setHeight_(std::move(setHeight)), maxHeight_(std::move(maxHeight)) {
+TSplitter::TSplitter(TDockPage* page, QWidget* band) : QWidget(page), page_(page), band_(band) {
     setCursor(Qt::SizeVerCursor);
 }
 
@@ -166,12 +160,13 @@ void TSplitter::mousePressEvent(QMouseEvent* e) {
     dragging_ = true;
     // In the parent's coordinates: the bar moves with the drag, and Wayland gives no global ones.
     startY_ = y() + static_cast<int>(e->position().y());
-    startHeight_ = height_();
+    startHeight_ = page_->BandHeight(band_);
 }
 
 void TSplitter::mouseMoveEvent(QMouseEvent* e) {
     if (!dragging_) return;
-    setHeight_(Clamp(startHeight_ + y() + static_cast<int>(e->position().y()) - startY_, maxHeight_()));
+    const int maxHeight = page_->BandHeight(band_) + page_->FillHeight() - 30;
+    page_->SetBandHeight(band_, Clamp(startHeight_ + y() + static_cast<int>(e->position().y()) - startY_, maxHeight));
 }
 
 void TSplitter::mouseReleaseEvent(QMouseEvent* e) {
@@ -225,6 +220,15 @@ QFont SongTi(int pixelHeight, bool bold) {
     f.setPixelSize(pixelHeight);
     f.setBold(bold);
     return f;
+}
+
+void SetColours(QWidget* w, const QColor& text, const QColor& base) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::ButtonText, text);
+    if (base.isValid()) p.setColor(QPalette::Base, base);
+    w->setPalette(p);
 }
 
 }  // namespace qj::forms

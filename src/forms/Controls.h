@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QWidget>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,6 @@ public:
     int ColCount() const { return model_.columnCount(); }
     int RowCount() const { return model_.rowCount(); }
     int DefaultColWidth() const { return defaultColWidth_; }
-    void SetShape(int cols, int rows);  // keeps what fits
     // New shape and contents at once, cells row by row (GBK).
     void SetCells(int cols, int rows, std::vector<std::string> cells);
     const std::string& Cell(int col, int row) const { return model_.Cell(col, row); }
@@ -95,12 +93,13 @@ private:
     QElapsedTimer clock_;
 };
 
-// A horizontal bar under a grid: dragging it sets the grid's height. A drag that would
-// leave 30 pixels or less shuts the grid; the pane below keeps at least 30.
+class TDockPage;
+
+// A horizontal bar under a band of a page: dragging it sets the band's height. A drag that
+// would leave 30 pixels or less shuts the band; the pane below keeps at least 30.
 class TSplitter : public QWidget {
 public:
-    TSplitter(QWidget* parent, std::function<int()> height, std::function<void(int)> setHeight,
-              std::function<int()> maxHeight);
+    TSplitter(TDockPage* page, QWidget* band);
     static int Clamp(int wanted, int maxHeight);
 
 protected:
@@ -109,9 +108,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    std::function<int()> height_;
-    std::function<void(int)> setHeight_;
-    std::function<int()> maxHeight_;
+    TDockPage* page_;
+    QWidget* band_;
     int startY_ = 0, startHeight_ = 0;
     bool dragging_ = false;
 };
@@ -162,5 +160,8 @@ private:
 
 // The program's fonts: 宋体 where it exists, a CJK fallback otherwise.
 QFont SongTi(int pixelHeight, bool bold = false);
+
+// Text colour (labels, buttons, edits), and the background of text panes when given.
+void SetColours(QWidget* w, const QColor& text, const QColor& base = QColor());
 
 }  // namespace qj::forms

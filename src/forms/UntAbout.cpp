@@ -39,19 +39,14 @@ TFrmAbout::TFrmAbout(QWidget* owner) : QDialog(owner) {
     PanelCaption->setGeometry(0, 0, 277, 37);
     PanelCaption->setAlignment(Qt::AlignCenter);
     PanelCaption->setFont(SongTi(24, true));
-    QPalette pc = PanelCaption->palette();
-    pc.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    PanelCaption->setPalette(pc);
+    SetColours(PanelCaption, QColor(255, 0, 0));
 
     Memo1 = new TAboutMemo(this);
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(8, 56, 281, 145);
     Memo1->setReadOnly(true);
     Memo1->setFont(SongTi(16));
-    QPalette p = Memo1->palette();
-    p.setColor(QPalette::Base, Qt::black);
-    p.setColor(QPalette::Text, Qt::white);
-    Memo1->setPalette(p);
+    SetColours(Memo1, Qt::white, Qt::black);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->SetText(

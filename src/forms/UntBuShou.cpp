@@ -13,11 +13,7 @@ TFrmBuShou::TFrmBuShou(QWidget* owner) : QDialog(owner) {
     GridSel = new TStringGrid(this, dict::BuShouGrid::Columns, 5, 30, 25);
     GridSel->setObjectName("GridSel");
     GridSel->setFont(SongTi(21));
-    QPalette p = GridSel->palette();
-    p.setColor(QPalette::Text, QColor(0, 0, 255));
-    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
-    GridSel->setPalette(p);
+    SetColours(GridSel, QColor(0, 0, 255));
     GridSel->setToolTip(Q("双击选定"));
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");

@@ -54,9 +54,7 @@ TFrmHelp::TFrmHelp(QWidget* owner) : QDialog(owner) {
     Memo1->setGeometry(0, 0, 678, 542);
     Memo1->setReadOnly(true);
     Memo1->setFont(SongTi(16));
-    QPalette p = Memo1->palette();
-    p.setColor(QPalette::Text, QColor(0, 128, 0));
-    Memo1->setPalette(p);
+    SetColours(Memo1, QColor(0, 128, 0));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

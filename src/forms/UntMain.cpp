@@ -46,14 +46,6 @@ struct EnableAtEnd {
     }
 };
 
-void SetTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-}
-
 QComboBox* MakeList(QWidget* parent, int x, int y, int w, int h, int visible) {
     auto* c = new QComboBox(parent);
     c->setGeometry(x, y, w, h);
@@ -81,22 +73,14 @@ QPushButton* MakeButton(QWidget* parent, const char* text, int x, int y, int w, 
 
 void StyleMemo(TMemo* m) {
     m->setFont(SongTi(19));
-    QPalette p = m->palette();
-    p.setColor(QPalette::Base, Qt::black);
-    p.setColor(QPalette::Text, Qt::white);
-    m->setPalette(p);
+    SetColours(m, Qt::white, Qt::black);
     m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void StyleGrid(TStringGrid* g, int fontHeight) {
     g->setFont(SongTi(fontHeight));
-    QPalette p = g->palette();
-    p.setColor(QPalette::Text, QColor(0, 0, 255));
-    // The selected cell stays marked whether or not the grid has the focus.
-    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
-    g->setPalette(p);
+    SetColours(g, QColor(0, 0, 255));
 }
 
 }  // namespace
@@ -107,9 +91,9 @@ TFrmMain::TFrmMain(MainEnvironment env, QWidget* owner) : QMainWindow(owner), en
     setWindowIcon(AppIcon());
 
     // Application settings beside the program: the maker's address and the database password.
-    const std::string appIni = FolderOf(env_.executablePath()) + "dat/app.ini";
-    makerUrl_ = TIniFile(appIni).ReadString("maker", "url", "dat/qingjian.html");
-    dbPassword_ = TIniFile(appIni).ReadString("database", "password", "");
+    const TIniFile appIni(FolderOf(env_.executablePath()) + "dat/app.ini");
+    makerUrl_ = appIni.ReadString("maker", "url", "dat/qingjian.html");
+    dbPassword_ = appIni.ReadString("database", "password", "");
     setWindowTitle(Q(Caption()));
 
     H1 = menuBar()->addMenu(Q("帮助(&H)"));
@@ -165,7 +149,7 @@ void TFrmMain::BuildTab1() {
     RdoBiHua->setGeometry(3, 85, 89, 17);
     for (QRadioButton* r : {RdoPinYin, RdoBuShou, RdoBiHua}) {
         r->setFont(SongTi(13));
-        SetTextColour(r, QColor(0, 0, 255));
+        SetColours(r, QColor(0, 0, 255));
     }
     RdoPinYin->setChecked(true);
     RdoPinYin->setObjectName("RdoPinYin");
@@ -226,9 +210,7 @@ void TFrmMain::BuildTab1() {
     Memo1 = new TMemo(page1_);
     Memo1->setObjectName("Memo1");
     StyleMemo(Memo1);
-    Splitter1 = new TSplitter(
-        page1_, [this] { return GridHeight(GridRavOdi); }, [this](int h) { SetGridHeight(GridRavOdi, h); },
-        [this] { return GridHeight(GridRavOdi) + page1_->FillHeight() - 30; });
+    Splitter1 = new TSplitter(page1_, GridRavOdi);
     Splitter1->setObjectName("Splitter1");
 
     page1_->AddTop(ProgRavOdi, 16);
@@ -256,9 +238,7 @@ void TFrmMain::BuildTab2() {
     Memo2 = new TMemo(page2_);
     Memo2->setObjectName("Memo2");
     StyleMemo(Memo2);
-    Splitter2 = new TSplitter(
-        page2_, [this] { return GridHeight(GridChengYu); }, [this](int h) { SetGridHeight(GridChengYu, h); },
-        [this] { return GridHeight(GridChengYu) + page2_->FillHeight() - 30; });
+    Splitter2 = new TSplitter(page2_, GridChengYu);
     Splitter2->setObjectName("Splitter2");
 
     page2_->AddTop(ProgChengYu, 16);
@@ -345,15 +325,12 @@ std::string TFrmMain::Caption() const { return std::string(AppTitle) + " " + mak
 
 int TFrmMain::ClientWidth() const { return width(); }
 
-int TFrmMain::ClientHeight() const {
-    const int menu = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
-    return height() - menu;
-}
+// The menu bar has its size only once shown; before that its hint stands for it.
+int TFrmMain::MenuHeight() const { return menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height(); }
 
-void TFrmMain::SetClientSize(int w, int h) {
-    const int menu = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
-    resize(std::max(w, 1), std::max(h, 0) + menu);
-}
+int TFrmMain::ClientHeight() const { return height() - MenuHeight(); }
+
+void TFrmMain::SetClientSize(int w, int h) { resize(std::max(w, 1), std::max(h, 0) + MenuHeight()); }
 
 int TFrmMain::WindowStateValue() const {
     const Qt::WindowStates s = windowState();

@@ -141,12 +141,8 @@ public:
     int WindowStateValue() const;
     int GridHeight(const TStringGrid* grid) const;
     void SetGridHeight(TStringGrid* grid, int h);
-    std::string MakerUrl() const { return makerUrl_; }
     std::string Caption() const;
 
-    // True while a search of that kind runs (the window pumps messages meanwhile).
-    bool CharScanRunning() const { return charScan_; }
-    bool ChainRunning() const { return chainRunning_; }
     // Pending-message steps taken by scans and chain searches (benchmarks count them).
     long long PumpCount() const { return pumps_; }
     // Replaces the pending-message step (tests re-enter the window from it).
@@ -163,6 +159,7 @@ private:
     void BuildTab2();
     void BuildTab3();
     void ConnectHandlers();
+    int MenuHeight() const;
     void SetTabOrder();
     bool Pump();
     dict::ScanHooks CharScanHooks();

@@ -1,5 +1,7 @@
 #include "Pinyin.h"
 
+#include "Utf8.h"
+
 namespace qjdata {
 namespace {
 
@@ -18,32 +20,12 @@ constexpr Mark kMarks[] = {
     {U'ɡ', 'g', 0}, {U'ɑ', 'a', 0},
 };
 
-char32_t Next(std::string_view s, std::size_t& i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-    if (i + n > s.size()) n = s.size() - i;
-    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += n;
-    return cp;
-}
-
-void Append(std::string& out, char32_t cp) {
-    if (cp < 0x80) out += static_cast<char>(cp);
-    else if (cp < 0x800) { out += static_cast<char>(0xC0 | (cp >> 6)); out += static_cast<char>(0x80 | (cp & 0x3F)); }
-    else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 }  // namespace
 
 bool ParseSyllable(std::string_view text, Syllable& out) {
     out = Syllable{};
     for (std::size_t i = 0; i < text.size();) {
-        char32_t cp = Next(text, i);
+        char32_t cp = NextCodePoint(text, i);
         if (cp >= 'A' && cp <= 'Z') cp = cp - 'A' + 'a';
         if (cp >= 'a' && cp <= 'z') {
             out.toneless += static_cast<char>(cp);
@@ -53,7 +35,7 @@ bool ParseSyllable(std::string_view text, Syllable& out) {
         // Combining tone marks after a letter (as in ê̄ or m̀).
         if (cp == 0x0304 || cp == 0x0301 || cp == 0x030C || cp == 0x0300) {
             out.tone = cp == 0x0304 ? 1 : cp == 0x0301 ? 2 : cp == 0x030C ? 3 : 4;
-            Append(out.marked, cp);
+            AppendUtf8(out.marked, cp);
             continue;
         }
         bool known = false;
@@ -63,7 +45,7 @@ bool ParseSyllable(std::string_view text, Syllable& out) {
             if (m.tone) out.tone = m.tone;
             if (cp == U'ɡ') out.marked += 'g';
             else if (cp == U'ɑ') out.marked += 'a';
-            else Append(out.marked, cp);
+            else AppendUtf8(out.marked, cp);
             known = true;
             break;
         }
@@ -82,7 +64,7 @@ std::vector<Syllable> ParseSyllables(std::string_view text) {
     };
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t at = i;
-        const char32_t cp = Next(text, i);
+        const char32_t cp = NextCodePoint(text, i);
         if (cp == ' ' || cp == '\t' || cp == 0x3000 || cp == ',') flush();
         else word.append(text.substr(at, i - at));
     }

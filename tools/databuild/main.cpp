@@ -16,6 +16,7 @@
 
 #include "Inputs.h"
 #include "Pinyin.h"
+#include "Utf8.h"
 #include "db/Database.h"
 #include "dict/BuShouTable.h"
 #include "dict/Records.h"
@@ -31,41 +32,6 @@ namespace {
 struct Options {
     std::string sources, unihan, wubi, settings, out;
 };
-
-// ---- UTF-8 helpers ---------------------------------------------------------------
-
-std::vector<char32_t> CodePoints(std::string_view s) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        if (i + n > s.size()) n = s.size() - i;
-        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-        for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += n;
-    }
-    return out;
-}
-
-std::string Utf8(char32_t cp) {
-    std::string out;
-    if (cp < 0x80) out += static_cast<char>(cp);
-    else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
 
 std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
     for (std::size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size()) s.replace(p, from.size(), to);
@@ -622,9 +588,14 @@ int Run(const Options& o) {
     std::vector<std::size_t> all(idioms.size());
     for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
     std::vector<std::size_t> frequent;
-    for (const std::string& w : thuoclOrder)
-        if (taken[idiomPos.at(w)] && std::find(frequent.begin(), frequent.end(), idiomPos.at(w)) == frequent.end())
-            frequent.push_back(idiomPos.at(w));
+    std::vector<bool> listed(idioms.size(), false);
+    for (const std::string& w : thuoclOrder) {
+        const std::size_t i = idiomPos.at(w);
+        if (taken[i] && !listed[i]) {
+            listed[i] = true;
+            frequent.push_back(i);
+        }
+    }
     const auto [fullList, fullCount] = wordList(all);
     const auto [miniList, miniCount] = wordList(frequent);
     WriteFileAtomic(out / "ChengYu.txt", fullList);
