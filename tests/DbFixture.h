@@ -1,6 +1,7 @@
 #pragma once
 // Small encrypted detail databases for the tests.
 #include "db/Database.h"
+#include "db/Schema.h"
 
 #include <string>
 #include <vector>
@@ -19,10 +20,9 @@ struct XhzdRow {
 // Texts are given in UTF-8, as the databases store them.
 inline void WriteXhzd(const std::string& path, const std::vector<XhzdRow>& rows, const char* password = FixturePassword) {
     qj::db::TDbWriter w(path, password);
-    w.Exec("CREATE TABLE xhzd (id INTEGER PRIMARY KEY, zi TEXT, pinyin TEXT, py TEXT, bushou TEXT, bihua INTEGER, "
-           "wubi TEXT, jijie TEXT, xiangjie TEXT);");
+    w.Exec(qj::db::schema::CreateXhzd);
     for (const XhzdRow& r : rows)
-        w.Insert("INSERT INTO xhzd VALUES (?,?,?,?,?,?,?,?,?)",
+        w.Insert(qj::db::schema::InsertXhzd,
                  {r.id, r.zi, r.pinyin, r.py, r.bushou, r.bihua, r.wubi, r.jijie, r.xiangjie});
     w.Commit();
 }
@@ -35,9 +35,9 @@ struct ChengYuRow {
 inline void WriteChengYuDb(const std::string& path, const std::vector<ChengYuRow>& rows,
                            const char* password = FixturePassword) {
     qj::db::TDbWriter w(path, password);
-    w.Exec("CREATE TABLE ChengYu (id INTEGER PRIMARY KEY, ChengYu TEXT, PinYin TEXT, DianGu TEXT, ChuChu TEXT, LiZi TEXT);");
+    w.Exec(qj::db::schema::CreateChengYu);
     for (const ChengYuRow& r : rows)
-        w.Insert("INSERT INTO ChengYu VALUES (?,?,?,?,?,?)", {r.id, r.ChengYu, r.PinYin, r.DianGu, r.ChuChu, r.LiZi});
+        w.Insert(qj::db::schema::InsertChengYu, {r.id, r.ChengYu, r.PinYin, r.DianGu, r.ChuChu, r.LiZi});
     w.Commit();
 }
 

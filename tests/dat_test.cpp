@@ -1,15 +1,25 @@
-// Checks of the dat folder the data build produced (skipped when there is none).
+// Checks of the dat folder the data build produced (skipped when there is none): the
+// records, the readings, and the texts a reader sees.
+#define SQLITE_HAS_CODEC 1
+#include "DataBuild.h"
+#include "Pinyin.h"
 #include "chain/LinkSearch.h"
 #include "db/Database.h"
 #include "dict/BuShouTable.h"
+#include "dict/CharSearch.h"
 #include "dict/Records.h"
+#include "platform/GbkCodec.h"
 #include "platform/IniFile.h"
+#include "platform/Utf8.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 using namespace qj;
@@ -33,32 +43,155 @@ protected:
         return {std::istreambuf_iterator<char>(f), {}};
     }
     std::string Password() const { return TIniFile(dir_ + "/app.ini").ReadString("database", "password", ""); }
+    // Rows of a table as the database holds them (UTF-8), column by column.
+    std::vector<std::vector<std::string>> Rows(const char* file, const char* sql) const {
+        db::TDbConnection conn;
+        conn.SetDatabase(dir_ + "/" + file, Password());
+        conn.Open();
+        sqlite3_stmt* st = nullptr;
+        std::vector<std::vector<std::string>> out;
+        if (sqlite3_prepare_v2(conn.Handle(), sql, -1, &st, nullptr) != SQLITE_OK) return out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const unsigned char* t = sqlite3_column_text(st, i);
+                row.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+            }
+            out.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+    dict::RavOdiRecord Record(const std::string& index, int i) const {
+        dict::RavOdiRecord r;
+        std::memcpy(r.data(), index.data() + static_cast<std::size_t>(i) * dict::RavOdiRecordSize, r.size());
+        return r;
+    }
     std::string dir_;
 };
 
+bool IsHan(char32_t cp) { return cp >= 0x4E00 && cp <= 0x9FFF; }
+
+bool HasHan(const std::string& s) {
+    for (char32_t cp : utf8::Decode(s))
+        if (IsHan(cp)) return true;
+    return false;
+}
+
 }  // namespace
 
-TEST_F(RealDat, CharacterIndexRecordsAreWellFormed) {
+TEST_F(RealDat, CharacterIndexRecordsAreWellFormedAndEveryReadingIsPinyin) {
     const std::string d = Read("RavOdi.dat");
     ASSERT_EQ(d.size(), dict::RavOdiRecordCount * dict::RavOdiRecordSize);
+    const auto rows = Rows("RavOdi.db", "SELECT py FROM xhzd ORDER BY id");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(dict::RavOdiRecordCount));
     std::set<std::string> chars;
+    int withoutReading = 0;
     for (int i = 0; i < dict::RavOdiRecordCount; ++i) {
-        dict::RavOdiRecord r;
-        std::memcpy(r.data(), d.data() + i * dict::RavOdiRecordSize, r.size());
+        const dict::RavOdiRecord r = Record(d, i);
         SCOPED_TRACE(i);
         ASSERT_EQ(dict::RecordCharacter(r).size(), 2u);
         ASSERT_TRUE(chars.insert(std::string(dict::RecordCharacter(r))).second);
-        const auto readings = dict::RecordReadings(r);
+        const std::string_view readings = dict::RecordReadings(r);
         ASSERT_LT(readings.size(), dict::RavOdiLayout::ReadingsWidth);  // NUL inside the field
-        ASSERT_FALSE(readings.empty());
-        ASSERT_EQ(readings.find_first_not_of("abcdefghijklmnopqrstuvwxyz,"), std::string_view::npos);
+        withoutReading += readings.empty();
+        // Every reading is syllables of Mandarin with their tones (瓧 shi2wa3 is one reading);
+        // the index holds them toneless and distinct.
+        std::vector<std::string> toneless;
+        for (const std::string& numbered : qjdata::SplitOn(rows[static_cast<std::size_t>(i)][0], ',')) {
+            if (numbered.empty()) continue;
+            std::string letters, all;
+            for (char c : numbered) {
+                if (c >= '1' && c <= '5') {
+                    ASSERT_TRUE(qjdata::IsSyllable(letters)) << numbered;
+                    all += letters;
+                    letters.clear();
+                } else {
+                    letters += c;
+                }
+            }
+            ASSERT_TRUE(letters.empty()) << numbered;
+            if (std::find(toneless.begin(), toneless.end(), all) == toneless.end()) toneless.push_back(all);
+        }
+        std::string joined;
+        for (const std::string& t : toneless)
+            if (joined.size() + t.size() + !joined.empty() <= 19) joined += (joined.empty() ? "" : ",") + t;
+        ASSERT_EQ(readings, joined);
         ASSERT_TRUE(dict::IsBuShou(dict::RecordRadical(r)));
         ASSERT_GT(dict::RecordStrokes(r), 0);
     }
+    EXPECT_LE(withoutReading, 1);  // 烪: no source gives a Mandarin reading
     EXPECT_EQ(d.substr(0, 2), "\xD2\xBB");  // 一 first, as the source orders it
 }
 
-TEST_F(RealDat, IdiomIndexAndWordLists) {
+TEST_F(RealDat, ModernReadingsFindTheirCharactersAndHistoricalOnesDoNot) {
+    const std::string d = Read("RavOdi.dat");
+    std::map<std::string, std::string> readings;  // GBK character to its readings field
+    for (int i = 0; i < dict::RavOdiRecordCount; ++i) {
+        const dict::RavOdiRecord r = Record(d, i);
+        readings[codec::GbkToUtf8(dict::RecordCharacter(r))] = std::string(dict::RecordReadings(r));
+    }
+    struct Case {
+        const char* ch;
+        const char* typed;
+        bool found;
+    };
+    for (const Case& c : {Case{"长", "chang", true}, {"长", "zhang", true}, {"乐", "le", true}, {"乐", "yue", true},
+                          {"行", "xing", true}, {"行", "hang", true}, {"重", "zhong", true}, {"重", "chong", true},
+                          {"着", "zhe", true}, {"着", "zhao", true}, {"不", "fu", false}, {"之", "zhu", false},
+                          {"罢", "b", true}, {"女", "ru", false}}) {
+        EXPECT_EQ(dict::MatchPinYin(readings[c.ch], c.typed), c.found) << c.ch << " " << c.typed;
+    }
+    EXPECT_NE(readings["着"].find("zhuo"), std::string::npos);
+}
+
+TEST_F(RealDat, CommonCharacterTextsAreCleanAndCoverageHolds) {
+    const auto rows = Rows("RavOdi.db", "SELECT zi, pinyin, py, jijie, xiangjie FROM xhzd ORDER BY id");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(dict::RavOdiRecordCount));
+    qjdata::Options o{QJ_SOURCES_DIR, QJ_UNIHAN_DIR, "", "", ""};
+    const qjdata::SourceSet sources = qjdata::LoadSources(o);
+    std::vector<qjdata::CommonTexts> common;
+    int basic = 0, detailed = 0, pointer = 0, english = 0, nothing = 0;
+    std::map<std::string, const std::vector<std::string>*> byChar;
+    for (const auto& r : rows) {
+        // The numbered readings follow the marked ones syllable for syllable.
+        ASSERT_EQ(qjdata::SplitOn(r[1], ',').size(), qjdata::SplitOn(r[2], ',').size()) << r[0];
+        if (sources.detailOf.count(r[0])) common.push_back({r[0], qjdata::SplitBr(r[3]), qjdata::SplitBr(r[4])});
+        const std::string& j = r[3];
+        detailed += !r[4].empty();
+        if (j.empty()) ++nothing;
+        else if (j.starts_with("英文释义")) ++english;
+        else if ((j.starts_with("同“") || j.starts_with("“")) && utf8::Decode(j).size() < 12) ++pointer;
+        else ++basic;
+        byChar[r[0]] = &r;
+    }
+    EXPECT_EQ(common.size(), 3500u);
+    const qjdata::TextDefects d = qjdata::MeasureDefects(common, sources);
+    EXPECT_EQ(d.orphanMendable, 0);
+    EXPECT_EQ(d.rawHeader, 0);
+    EXPECT_EQ(d.detailHeader, 0);
+    EXPECT_EQ(d.englishGloss, 0);
+    EXPECT_EQ(d.codeLines, 0);
+    EXPECT_EQ(d.emptyNumbers, 0);
+    EXPECT_EQ(d.cutSenses, 0);
+    EXPECT_EQ(d.boxDrawing, 0);
+    EXPECT_LT(d.medianLength, 200);
+    // The coverage of the earlier build does not fall.
+    EXPECT_GE(basic, 14779);
+    EXPECT_GE(detailed, 7047);
+    EXPECT_GE(basic + pointer, 14779 + 2683);
+    EXPECT_GE(basic + pointer + english, 14779 + 2683 + 1456);
+    EXPECT_LE(nothing, 1905);
+    for (const char* ch : {"铝", "屎", "啰", "囱", "中", "长"}) {
+        const std::string jijie = byChar.count(ch) ? (*byChar[ch])[3] : "";
+        EXPECT_TRUE(HasHan(jijie)) << ch;
+    }
+    const std::string chang = (*byChar["长"])[4];
+    EXPECT_NE(chang.find("長"), std::string::npos);
+    EXPECT_EQ(chang.find("閘"), std::string::npos);
+}
+
+TEST_F(RealDat, IdiomIndexWordListsAndTexts) {
     const std::string d = Read("ChengYu.dat");
     ASSERT_EQ(d.size(), dict::ChengYuRecordCount * dict::ChengYuRecordSize);
     std::set<std::string> idioms;
@@ -75,9 +208,24 @@ TEST_F(RealDat, IdiomIndexAndWordLists) {
         for (const std::string& w : list) {
             ASSERT_FALSE(w.empty()) << name;
             ASSERT_LE(w.size(), dict::ChengYuMaxText) << name;
-            ASSERT_EQ(w.find('\r'), std::string::npos) << name;
         }
     }
+    const auto rows = Rows("ChengYu.db", "SELECT ChengYu, PinYin, DianGu, ChuChu, LiZi FROM ChengYu ORDER BY id");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(dict::ChengYuRecordCount));
+    std::map<std::string, std::string> reading;
+    for (const auto& r : rows) {
+        for (const std::string& t : r) {
+            ASSERT_EQ(t.find("★"), std::string::npos) << r[0];
+            for (char32_t cp : utf8::Decode(t)) ASSERT_FALSE(utf8::IsPrivateUse(cp)) << r[0];
+            ASSERT_FALSE(t.starts_with("。")) << r[0];
+        }
+        EXPECT_EQ(qjdata::ParseSyllables(r[1]).size(), qjdata::IdiomCharacters(r[0]).size()) << r[0];
+        reading[r[0]] = r[1];
+    }
+    for (auto [w, r] : std::map<std::string, std::string>{{"物美价廉", "wù měi jià lián"}, {"官运亨通", "guān yùn hēng tōng"},
+                                                          {"一览无遗", "yī lǎn wú yí"}, {"苍白无力", "cāng bái wú lì"},
+                                                          {"有的放矢", "yǒu dì fàng shǐ"}, {"卑谄足恭", "bēi chǎn zú gōng"}})
+        EXPECT_EQ(reading[w], r) << w;
 }
 
 TEST_F(RealDat, EveryRecordHasItsDatabaseRow) {

@@ -1,52 +1,282 @@
-// The data build's readers: pinyin in its spellings, CSV records, lines.
-#include "Inputs.h"
+// The data build's rules, each on a small fixture: pinyin, readings, text repairs,
+// explanations, idioms.
+#include "Explanations.h"
+#include "Idioms.h"
 #include "Pinyin.h"
+#include "Readings.h"
+#include "Sources.h"
+#include "Texts.h"
 
 #include <gtest/gtest.h>
 
 using namespace qjdata;
 
-TEST(Pinyin, SyllablesInTheirThreeSpellings) {
+namespace {
+
+Syllable S(const char* toneless, int tone) { return Syllable{toneless, tone}; }
+
+std::vector<std::string> Marked(const std::vector<Reading>& r) {
+    std::vector<std::string> out;
+    for (const Reading& x : r) out.push_back(x.Marked());
+    return out;
+}
+
+}  // namespace
+
+TEST(Pinyin, SyllablesInTheirSpellingsAndWhatIsRefused) {
     struct Case {
         const char* text;
         bool ok;
-        const char* toneless;
         const char* marked;
         const char* numbered;
     };
     for (const Case& c : {
-             Case{"zhōng", true, "zhong", "zhōng", "zhong1"},
-             Case{"lǘ", true, "lv", "lǘ", "lv2"},
-             Case{"nü", true, "nv", "nü", "nv5"},
-             Case{"\xC9\xA1u\xC3\xB3", true, "guo", "guó", "guo2"},  // ɡ (U+0261) for g
-             Case{"de", true, "de", "de", "de5"},
-             Case{"Zhǎng", true, "zhang", "zhǎng", "zhang3"},
-             Case{"m\xCC\x80", true, "m", "m\xCC\x80", "m4"},  // combining grave
-             Case{"x1", false, "", "", ""},
-             Case{"", false, "", "", ""},
+             Case{"zhōng", true, "zhōng", "zhong1"},
+             Case{"lǘ", true, "lǘ", "lv2"},
+             Case{"nü", true, "nü", "nv5"},
+             Case{"\xC9\xA1u\xC3\xB3", true, "guó", "guo2"},  // ɡ (U+0261) for g
+             Case{"Zhǎng", true, "zhǎng", "zhang3"},
+             Case{"jíe", true, "jié", "jie2"},               // the mark on the wrong vowel
+             Case{"m\xCC\x80", true, "m\xCC\x80", "m4"},      // combining grave
+             Case{"ḿ", true, "ḿ", "m2"},
+             Case{"diu1", false, "", ""},
+             Case{"bbpi", false, "", ""},
+             Case{"uu", false, "", ""},
+             Case{"", false, "", ""},
          }) {
         Syllable s;
         ASSERT_EQ(ParseSyllable(c.text, s), c.ok) << c.text;
         if (!c.ok) continue;
-        EXPECT_EQ(s.toneless, c.toneless) << c.text;
-        EXPECT_EQ(s.marked, c.marked) << c.text;
+        EXPECT_EQ(s.Marked(), c.marked) << c.text;
         EXPECT_EQ(s.Numbered(), c.numbered) << c.text;
     }
-    // Runs of blanks, the full-width space, and what does not parse is left out.
     const auto list = ParseSyllables("bǎi  zhàn\u3000bù ? dài");
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[3].Numbered(), "dai4");
 }
 
-TEST(Inputs, CsvQuotesAndLines) {
+TEST(Pinyin, UnitReadingsNeedAMarkOnEverySyllable) {
+    struct Case {
+        const char* text;
+        const char* numbered;  // empty: refused
+    };
+    for (const Case& c : {Case{"qiānwǎ", "qian1wa3"}, Case{"jiā lún", "jia1lun2"}, Case{"guòguo", ""},
+                          Case{"guoguo", ""}, Case{"bke", ""}, Case{"nbne", ""}, Case{"zhōng", "zhong1"}}) {
+        Reading r;
+        const bool ok = ParseReading(c.text, r);
+        EXPECT_EQ(ok, *c.numbered != 0) << c.text;
+        if (ok) {
+            EXPECT_EQ(r.Numbered(), c.numbered) << c.text;
+        }
+    }
+}
+
+TEST(Readings, StandardDictionaryFirstThenModernSourcesHistoricalLast) {
+    UnihanEntry chang;  // 长
+    chang.tghz = "038.110:cháng 466.110:zhǎng";
+    chang.mandarin = "zhǎng";
+    chang.hanyu = "10001.010:cháng,zhǎng,zhàng";
+    ReadingChoice c = ChooseReadings(&chang, {"cháng", "bke"});
+    EXPECT_EQ(c.tier, ReadingChoice::Standard);
+    EXPECT_EQ(Marked(c.readings), (std::vector<std::string>{"zhǎng", "cháng"}));  // the customary one first
+    EXPECT_EQ(c.sourceRefused, 1);
+
+    UnihanEntry rare;  // not in the standard dictionary
+    rare.mandarin = "hē";
+    rare.xhc = "0002.011:ā 0448.050:hē 0638.100:kē";
+    rare.hanyu = "10598.100:hē,hā,ā,a,kē,huō";
+    c = ChooseReadings(&rare, {"hē", "hā", "bke"});
+    EXPECT_EQ(c.tier, ReadingChoice::Modern);
+    EXPECT_EQ(Marked(c.readings), (std::vector<std::string>{"hē", "hā", "ā", "kē"}));  // no huō
+
+    UnihanEntry old;
+    old.hanyu = "10011.060:bù,fǒu";
+    EXPECT_EQ(Marked(ChooseReadings(&old, {"uu"}).readings), (std::vector<std::string>{"bù", "fǒu"}));
+    EXPECT_EQ(ChooseReadings(nullptr, {"uu"}).tier, ReadingChoice::None);
+
+    bool cut = false;
+    std::vector<Reading> many;
+    for (const char* t : {"zhuó", "zháo", "zhāo", "zhe", "zhù", "chú"}) {
+        Reading r;
+        ParseReading(t, r);
+        many.push_back(r);
+    }
+    EXPECT_EQ(IndexReadings(many, 19, cut), "zhuo,zhao,zhe,zhu");  // distinct toneless, cut between readings
+    EXPECT_TRUE(cut);
+}
+
+TEST(Texts, BoxDrawingMarksAndDashes) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case& c : {Case{"dì　ㄉㄧ╝", "dì　ㄉㄧˋ"}, Case{"不胜悲╠严武《巴岭答杜二》", "不胜悲--严武《巴岭答杜二》"},
+                          Case{"(1775╠1836)法国", "(1775—1836)法国"}, Case{"40╠65岁", "40—65岁"},
+                          Case{"表╝格", "表╝格"}}) {
+        std::string t = c.in;
+        MapBoxDrawing(t);
+        EXPECT_EQ(t, c.out) << c.in;
+    }
+}
+
+TEST(Texts, OpeningQuotesRestoredOnlyWhereOnePlaceFits) {
+    QuoteIndex q;
+    q.Add("大写作“壹”。最小的正整数");
+    q.Add("《汉书·诸葛丰传》：“今以四海之大，曾无伏节死谊之臣。”");
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case& c : {
+             Case{"本义数词。大写作壹”。", "本义数词。大写作“壹”。"},
+             Case{"《汉书·诸葛丰传》今以四海之大，曾无伏节死谊之臣。”", "《汉书·诸葛丰传》：“今以四海之大，曾无伏节死谊之臣。”"},
+             Case{"又称写壹”。", "又称写壹”。"},           // other characters before it: not the same sentence
+             Case{"大写作“壹”。", "大写作“壹”。"},          // nothing to mend
+         }) {
+        std::string t = c.in;
+        q.Mend(t);
+        EXPECT_EQ(t, c.out) << c.in;
+    }
+    EXPECT_EQ(OrphanCloses("a”b“c”d”").size(), 2u);
+    std::string titles = "《吕氏春秋·察今》》楚人";
+    EXPECT_EQ(BalanceTitleMarks(titles), 1);
+    EXPECT_EQ(titles, "《吕氏春秋·察今》楚人");
+}
+
+TEST(Explanations, BasicTextLosesItsDebrisAndNeverACutSense) {
+    XinhuaWord w;
+    w.explanation = "中 \n\n (指事。本义中心)\n\n 同本义 \n\n 又如人中(人\n\n 陆路交\n\n 通要冲)\n\n 中zhōng\n\n ⒈里，内\n\n ⒐\n\n ①中心地区。\n\n ⒒\n\n ⒓";
+    w.more = "中 zhong 部首 丨 部首笔画 01 总笔画 04  中\n(1)\n(指事。本义中心)\n(2)\n同本义 [center]\n"
+             "又如人中(人嘴上唇当中处);华中\n陆路交通要冲)\n";
+    const MoreIndex more({&w});
+    ExplanationCounts counts;
+    EXPECT_EQ(BasicFromXinhua("中", {&w}, more, counts),
+              (std::vector<std::string>{"(指事。本义中心)", "同本义", "陆路交通要冲)", "zhōng", "⒈里，内", "⒐①中心地区。"}));
+    EXPECT_EQ(counts.headersDropped, 1);
+    EXPECT_EQ(counts.cutLinesDropped, 1);
+    EXPECT_EQ(counts.splitLinesJoined, 1);
+    EXPECT_EQ(counts.emptyNumbersDropped, 2);
+
+    XinhuaWord rare;
+    rare.explanation = "磌tián 1.石落声。 2.柱下石础。";
+    rare.more = "搜索与“磌”有关的包含有“磌”字的成语 查找以“磌”打头的成语接龙";
+    EXPECT_EQ(BasicFromXinhua("磌", {&rare}, MoreIndex({&rare}), counts),
+              (std::vector<std::string>{"tián", "1.石落声。", "2.柱下石础。"}));
+    EXPECT_TRUE(DetailFromXinhua("磌", {&rare}, {}, {}, counts).empty());
+}
+
+TEST(Explanations, SensesPerReadingOfTheCommonCharacters) {
+    const auto entry = nlohmann::ordered_json::parse(R"J({"char": "轮", "explanations": [{"contents": ["(形声。从车)"]}],
+        "pronunciations": [{"pinyin": " lǔn", "explanations": [[{"details": ["1.车～子。", "2.图形的外围。", "4."]}]]},
+                           {"pinyin": "ron", "explanations": [{"contents": ["助词。"]}]},
+                           {"pinyin": "lún", "explanations": [{"details": []}]}]})J");
+    std::vector<Reading> readings(1);
+    ParseReading("lún", readings[0]);
+    ExplanationCounts counts;
+    const std::set<Syllable> any{S("lun", 2)};
+    EXPECT_EQ(BasicFromDetail(entry, "轮", readings, any, MoreIndex({}), counts),
+              (std::vector<std::string>{"lún", "1.车～子。", "2.图形的外围。", "助词。"}));
+    EXPECT_EQ(counts.readingLinesFixed, 1);    // lǔn is no reading of 轮
+    EXPECT_EQ(counts.readingLinesDropped, 1);  // "ron" is no pinyin
+    EXPECT_EQ(counts.emptyNumbersDropped, 1);
+
+    // Readings whose texts are quotations give way to a modern general text.
+    const auto chang = nlohmann::ordered_json::parse(R"J({"char": "长", "explanations": [{"contents": ["两端的距离：长度。"]}],
+        "pronunciations": [{"pinyin": "cháng", "explanations": [{"contents": ["巽为长。--《易·说卦》", "与“短”相对"]}]}]})J");
+    EXPECT_EQ(BasicFromDetail(chang, "长", {}, {}, MoreIndex({}), counts), std::vector<std::string>{"两端的距离：长度。"});
+}
+
+TEST(Explanations, DetailWithoutRawLinesAndWithTheRightTraditionalForm) {
+    XinhuaWord w;
+    w.more = "长 chang、zhang 部首 长 部首笔画 04 总笔画 04  长\nlong；length；lasting；\n长1\n(1)\n閘\ncháng\n(2)\n"
+             "(象形。本义两点距离大)\n(3)\n时间久 [of long duration]\n(4)\n郑码rhm，u957f，gbkb3a4\n"
+             "笔画数4，部首长，笔顺编号3154\n";
+    ExplanationCounts counts;
+    EXPECT_EQ(DetailFromXinhua("长", {&w}, {"長"}, {}, counts),
+              (std::vector<std::string>{"长1", "長", "cháng", "(1)(象形。本义两点距离大)", "(2)时间久 [of long duration]"}));
+    EXPECT_EQ(counts.traditionalFixed, 1);
+    EXPECT_EQ(counts.detailHeadersDropped, 1);
+    EXPECT_EQ(counts.englishLinesDropped, 1);
+    EXPECT_EQ(counts.codeLinesDropped, 2);
+    EXPECT_EQ(counts.emptyNumbersDropped, 1);
+
+    XinhuaWord oneLine;  // a whole detailed text on one line, the header first
+    oneLine.more = "佌 ci 部首 亻 部首笔画 02 总笔画 08  佌 cǐ 小的 [small]。 郑码nirr，u4f4c，gbk81d5 笔画数8，部首亻，笔顺编号32";
+    EXPECT_EQ(DetailFromXinhua("佌", {&oneLine}, {}, {}, counts), std::vector<std::string>{"cǐ 小的 [small]。"});
+}
+
+TEST(Idioms, AuthorMarksSandhiAndCharacters) {
+    struct Case {
+        const char* in;
+        const char* out;
+        bool ok;
+    };
+    for (const Case& c : {Case{"喊希特勒万岁”。★邹韬奋《法西斯作风的罪恶》", "喊希特勒万岁”。（邹韬奋《法西斯作风的罪恶》）", true},
+                          Case{"不用～。", "不用～。", true},
+                          Case{"猢狲猴子★子进了口袋。", "猢狲猴子★子进了口袋。", false},
+                          Case{"～的孽畜。★明·方汝浩《禅真逸史》第十一★苗龙离座", "", false}}) {
+        std::string t = c.in;
+        bool changed = false;
+        EXPECT_EQ(RepairAuthorMark(t, changed), c.ok) << c.in;
+        if (c.ok) {
+            EXPECT_EQ(t, c.out) << c.in;
+        }
+    }
+    EXPECT_EQ(CitationTone(U'一', S("yi", 4)), S("yi", 1));
+    EXPECT_EQ(CitationTone(U'不', S("bu", 2)), S("bu", 4));
+    EXPECT_EQ(CitationTone(U'衣', S("yi", 4)), S("yi", 4));
+    EXPECT_EQ(IdiomCharacters("日计不足，岁计有余").size(), 8u);
+}
+
+TEST(Idioms, ReadingsCheckedAgainstTheCharactersAndTextsRepaired) {
+    IdiomSet set([](const std::string& u) { return std::string(u.size() / 3 * 2, '\xB0'); });  // every character GBK
+    set.AddBysyk({{"1", "物美价廉", "jià  lián  wù  měi", "东西好。", "", "", ""},
+                  {"2", "卑谄足恭", "bēi  chǎn  jǜ  gōng", "过分恭敬。", "", "", ""},
+                  {"3", "有的放矢", "yǒu  dǐ  fàng  shǐ", "", "", "", ""},
+                  {"4", "怪字成语", "guài  zì  chèng  yū", "", "", "", ""}});
+    set.AddXinhua("物美价廉", "wù měi jià lián", {"无", "《书》物美”", "～。★鲁迅《坟》"});
+    set.AddXinhua("山陬海\uE31A", "shān zōu hǎi shì", {"", "", ""});  // a private-use character: no idiom
+    std::map<char32_t, std::set<Syllable>> any = {
+        {U'物', {S("wu", 4)}}, {U'美', {S("mei", 3)}}, {U'价', {S("jia", 4)}}, {U'廉', {S("lian", 2)}},
+        {U'卑', {S("bei", 1)}}, {U'谄', {S("chan", 3)}}, {U'足', {S("zu", 2), S("ju", 4)}}, {U'恭', {S("gong", 1)}},
+        {U'有', {S("you", 3)}}, {U'的', {S("de", 5), S("di", 2), S("di", 4)}}, {U'放', {S("fang", 4)}},
+        {U'矢', {S("shi", 3)}}, {U'怪', {S("guai", 4)}}, {U'字', {S("zi", 4)}}, {U'成', {S("cheng", 2)}}, {U'语', {S("yu", 3), S("yu", 4)}}};
+    CharReadingsLookup lookup;
+    lookup.any = [&](char32_t c) -> const std::set<Syllable>& { return any[c]; };
+    lookup.chosen = [&](char32_t c) {
+        std::vector<Reading> r;
+        for (const Syllable& s : any[c]) r.push_back(Reading{{s}});
+        return r;
+    };
+    IdiomCounts counts;
+    set.Build(lookup, {{"卑谄足恭", "bēi chǎn zú gōng"}, {"有的放矢", "yǒu dì fàng shǐ"}}, counts);
+    auto reading = [&](const char* w) {
+        std::string s;
+        for (const Syllable& y : set.All()[set.IndexOf(w)].syllables) s += (s.empty() ? "" : " ") + y.Marked();
+        return s;
+    };
+    EXPECT_FALSE(set.Has("山陬海\uE31A"));
+    EXPECT_EQ(reading("物美价廉"), "wù měi jià lián");  // one syllable per character, each its own
+    EXPECT_EQ(reading("卑谄足恭"), "bēi chǎn zú gōng");  // jǜ is no pinyin: the word list's reading
+    EXPECT_EQ(reading("有的放矢"), "yǒu dì fàng shǐ");  // dǐ is no reading of 的: the word list's dì
+    EXPECT_EQ(reading("怪字成语"), "guài zì chéng yū");  // 成 has one reading; 语 two, neither yū: unsettled
+    const Idiom& wm = set.All()[set.IndexOf("物美价廉")];
+    EXPECT_EQ(wm.texts.explanation, "东西好。");
+    EXPECT_EQ(wm.texts.example, "～。（鲁迅《坟》）");
+    EXPECT_EQ(counts.syllablesFromOtherSource, 4);
+    EXPECT_EQ(counts.syllablesFromWordList, 1);
+    EXPECT_EQ(counts.syllablesOnlyReading, 1);
+    EXPECT_EQ(counts.syllablesUnsettled, 1);
+}
+
+TEST(Sources, CsvQuotesAndAMissingFileNamesItsSetting) {
     const auto rows = ParseCsv("12,\"a,b\",\"say \"\"hi\"\"\",,\"x\"\r\n\r\n14,\"c\"\n");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"12", "a,b", "say \"hi\"", "", "x"}));
     EXPECT_EQ(rows[1], (std::vector<std::string>{"14", "c"}));
-    EXPECT_EQ(SplitLines("a\r\nb\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
-    EXPECT_THROW(ReadWhole("/nonexistent/x.json", "QJ_SOURCES_DIR"), SourceError);
     try {
-        ReadWhole("/nonexistent/x.json", "QJ_SOURCES_DIR");
+        ReadDataSet("/nonexistent", "x.json", "QJ_SOURCES_DIR");
+        ADD_FAILURE() << "no error";
     } catch (const SourceError& e) {
         EXPECT_NE(std::string(e.what()).find("QJ_SOURCES_DIR"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("/nonexistent/x.json"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
+#include "platform/TextLines.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -168,18 +169,7 @@ std::vector<std::string> LoadWordList(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     if (in.bad()) throw FileError("无法读取成语字库 " + GbkPath(path));
-    const std::string text = ss.str();
-    std::vector<std::string> list;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t nl = text.find('\n', start);
-        const std::size_t stop = nl == std::string::npos ? text.size() : nl;
-        std::size_t end = stop;
-        if (end > start && text[end - 1] == '\r') --end;  // never keep a CR in an entry
-        list.emplace_back(text, start, end - start);
-        start = stop + 1;
-    }
-    return list;
+    return SplitLines(ss.str());
 }
 
 }  // namespace qj::chain

@@ -1,6 +1,7 @@
 #define SQLITE_HAS_CODEC 1
 #include "db/Database.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
 
@@ -154,7 +155,7 @@ void TDbQuery::Close() {
     hasRow_ = false;
 }
 
-TDbWriter::TDbWriter(std::string path, const std::string& password) : path_(std::move(path)), tmp_(path_ + ".tmp") {
+TDbWriter::TDbWriter(std::string path, const std::string& password) : path_(std::move(path)), tmp_(TempPathFor(path_)) {
     unlink(tmp_.c_str());
     if (sqlite3_open_v2(tmp_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         sqlite3_close(db_);
@@ -202,7 +203,7 @@ void TDbWriter::Commit() {
     statements_.clear();
     if (sqlite3_close(db_) != SQLITE_OK) Fail(tmp_, "无法关闭", db_);
     db_ = nullptr;
-    if (rename(tmp_.c_str(), path_.c_str()) != 0) Fail(path_, "无法写入：" + ErrnoText(errno));
+    CommitTempFile(tmp_, path_, "无法写入数据库");
 }
 
 }  // namespace qj::db

@@ -52,8 +52,8 @@ TFrmAbout::TFrmAbout(QWidget* owner) : QDialog(owner) {
     Memo1->SetText(
         "作者：青简书阁开发组\r\n"
         "版本：3.0.01（2026-12-31）\r\n"
-        "数据：新华字典等六个公开数据集\r\n"
-        "许可：MIT、Apache-2.0 等\r\n"
+        "数据：新华字典等八个公开数据集\r\n"
+        "许可：MIT、Apache-2.0、ISC 等\r\n"
         "详情：dat/qingjian.html\r\n"
         "\r\n");
 

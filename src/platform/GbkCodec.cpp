@@ -1,5 +1,7 @@
 #include "platform/GbkCodec.h"
 
+#include "platform/Utf8.h"
+
 #include <cerrno>
 #include <iconv.h>
 
@@ -61,16 +63,7 @@ std::u16string Utf8ToUtf16(std::string_view s) {
     std::u16string r;
     r.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp;
-        std::size_t n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if ((c >> 5) == 6) { cp = c & 0x1F; n = 2; }
-        else if ((c >> 4) == 14) { cp = c & 0x0F; n = 3; }
-        else { cp = c & 0x07; n = 4; }
-        if (i + n > s.size()) { r.push_back(u'\uFFFD'); break; }
-        for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        i += n;
+        char32_t cp = utf8::Next(s, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             r.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -93,27 +86,9 @@ std::string Utf16ToUtf8(std::u16string_view s) {
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD;
         }
-        if (cp < 0x80) r.push_back(static_cast<char>(cp));
-        else if (cp < 0x800) { r.push_back(static_cast<char>(0xC0 | (cp >> 6))); r.push_back(static_cast<char>(0x80 | (cp & 0x3F))); }
-        else if (cp < 0x10000) {
-            r.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            r.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            r.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            r.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            r.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
+        utf8::Append(r, cp);
     }
     return r;
-}
-
-std::size_t Utf8Length(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 6) return 2;
-    if ((c >> 4) == 14) return 3;
-    return 4;
 }
 
 }  // namespace
@@ -161,7 +136,7 @@ std::string Utf8ToGbk(std::string_view utf8, bool* lossless) {
     for (std::size_t i = 0; i < utf8.size();) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         if (c < 0x80) { out.push_back(static_cast<char>(c)); ++i; continue; }
-        std::size_t n = Utf8Length(c);
+        std::size_t n = utf8::SequenceLength(c);
         if (i + n > utf8.size()) n = utf8.size() - i;
         one.clear();
         const bool ok = Encoder().Run(utf8.data() + i, n, one, n, [](std::string&) {});

@@ -2,14 +2,14 @@
 
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
+#include "platform/AtomicFile.h"
+#include "platform/TextLines.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -33,32 +33,12 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-struct Lines {
-    std::vector<std::string> items;  // without line ends
-    std::string eol = "\n";
-    bool endsWithEol = true;
-};
-
-bool ReadLines(const std::string& path, Lines& out) {
+bool ReadLines(const std::string& path, TextLines& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::stringstream ss;
     ss << in.rdbuf();
-    const std::string text = ss.str();
-    if (text.find("\r\n") != std::string::npos) out.eol = "\r\n";
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t nl = text.find('\n', start);
-        if (nl == std::string::npos) {
-            out.items.push_back(text.substr(start));
-            out.endsWithEol = false;
-            break;
-        }
-        std::size_t end = nl;
-        if (end > start && text[end - 1] == '\r') --end;
-        out.items.push_back(text.substr(start, end - start));
-        start = nl + 1;
-    }
+    out = SplitText(ss.str());
     return true;
 }
 
@@ -83,9 +63,9 @@ bool IsKeyLine(std::string_view line, std::string_view& key, std::string_view& v
 
 // Finds the value of section/key; the last section of the name that holds the key wins
 // nothing: the first one does, as the platform's reader does.
-bool Lookup(const Lines& lines, std::string_view section, std::string_view key, std::string& value) {
+bool Lookup(const TextLines& lines, std::string_view section, std::string_view key, std::string& value) {
     bool inSection = false;
-    for (const std::string& line : lines.items) {
+    for (const std::string& line : lines.lines) {
         std::string_view name, k, v;
         if (IsSectionLine(line, name)) { inSection = SameName(name, section); continue; }
         if (inSection && IsKeyLine(line, k, v) && SameName(k, key)) { value = std::string(v); return true; }
@@ -125,7 +105,7 @@ bool TIniFile::ParseInteger(std::string_view text, int& value) {
 }
 
 int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
-    Lines lines;
+    TextLines lines;
     std::string text;
     int v;
     if (!ReadLines(path_, lines) || !Lookup(lines, section, key, text) || !ParseInteger(text, v)) return defaultValue;
@@ -133,7 +113,7 @@ int TIniFile::ReadInteger(std::string_view section, std::string_view key, int de
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const {
-    Lines lines;
+    TextLines lines;
     std::string text;
     if (!ReadLines(path_, lines) || !Lookup(lines, section, key, text)) return std::string(defaultValue);
     return text;
@@ -144,17 +124,18 @@ void TIniFile::WriteInteger(std::string_view section, std::string_view key, int 
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    Lines lines;
+    TextLines lines;
     const bool existed = ReadLines(path_, lines);
     if (existed && access(path_.c_str(), W_OK) != 0)
         throw FileError("无法写入设置文件 " + GbkPath(path_) + "：" + ErrnoText(errno));
 
     const std::string entry = std::string(key) + "=" + std::string(value);
+    std::vector<std::string>& items = lines.lines;
     bool inSection = false, done = false;
     std::ptrdiff_t lastOfSection = -1;  // last non-blank line of the wanted section
-    for (std::size_t i = 0; i < lines.items.size() && !done; ++i) {
+    for (std::size_t i = 0; i < items.size() && !done; ++i) {
         std::string_view name, k, v;
-        const std::string& line = lines.items[i];
+        const std::string& line = items[i];
         if (IsSectionLine(line, name)) {
             inSection = SameName(name, section);
             if (inSection) lastOfSection = static_cast<std::ptrdiff_t>(i);
@@ -162,7 +143,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
         }
         if (!inSection) continue;
         if (IsKeyLine(line, k, v) && SameName(k, key)) {
-            lines.items[i] = entry;
+            items[i] = entry;
             done = true;
         } else if (!TrimBlanks(line).empty()) {
             lastOfSection = static_cast<std::ptrdiff_t>(i);
@@ -170,44 +151,21 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     }
     if (!done) {
         if (lastOfSection >= 0) {
-            lines.items.insert(lines.items.begin() + lastOfSection + 1, entry);
+            items.insert(items.begin() + lastOfSection + 1, entry);
         } else {
-            lines.items.push_back("[" + std::string(section) + "]");
-            lines.items.push_back(entry);
+            items.push_back("[" + std::string(section) + "]");
+            items.push_back(entry);
         }
         lines.endsWithEol = true;
     }
 
+    const char* eol = lines.crlf ? "\r\n" : "\n";
     std::string text;
-    for (std::size_t i = 0; i < lines.items.size(); ++i) {
-        text += lines.items[i];
-        if (i + 1 < lines.items.size() || lines.endsWithEol) text += lines.eol;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += items[i];
+        if (i + 1 < items.size() || lines.endsWithEol) text += eol;
     }
-
-    // Temporary file in the same folder, then rename: the old file stays whole until the new one is.
-    const std::string tmp = path_ + ".tmp";
-    mode_t mode = 0644;
-    struct stat st;
-    if (existed && stat(path_.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0) throw FileError("无法写入设置文件 " + GbkPath(path_) + "：" + ErrnoText(errno));
-    std::size_t off = 0;
-    while (off < text.size()) {
-        const ssize_t n = write(fd, text.data() + off, text.size() - off);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string why = ErrnoText(errno);
-            close(fd);
-            unlink(tmp.c_str());
-            throw FileError("无法写入设置文件 " + GbkPath(path_) + "：" + why);
-        }
-        off += static_cast<std::size_t>(n);
-    }
-    if (fsync(fd) != 0 || close(fd) != 0 || rename(tmp.c_str(), path_.c_str()) != 0) {
-        const std::string why = ErrnoText(errno);
-        unlink(tmp.c_str());
-        throw FileError("无法写入设置文件 " + GbkPath(path_) + "：" + why);
-    }
+    WriteFileAtomic(path_, text, "无法写入设置文件");
 }
 
 }  // namespace qj

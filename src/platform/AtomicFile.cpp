@@ -1,0 +1,63 @@
+#include "platform/AtomicFile.h"
+
+#include "platform/Error.h"
+#include "platform/GbkCodec.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qj {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int err) {
+    throw FileError(what + " " + GbkPath(path) + "：" + ErrnoText(err));
+}
+
+}  // namespace
+
+std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes, const std::string& what, mode_t newFileMode) {
+    const std::string tmp = TempPathFor(path);
+    mode_t mode = newFileMode;
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
+    const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0) Fail(what, path, errno);
+    std::size_t off = 0;
+    while (off < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + off, bytes.size() - off);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            close(fd);
+            unlink(tmp.c_str());
+            Fail(what, path, err);
+        }
+        off += static_cast<std::size_t>(n);
+    }
+    if (fsync(fd) != 0) {
+        const int err = errno;
+        close(fd);
+        unlink(tmp.c_str());
+        Fail(what, path, err);
+    }
+    if (close(fd) != 0) {
+        const int err = errno;
+        unlink(tmp.c_str());
+        Fail(what, path, err);
+    }
+    CommitTempFile(tmp, path, what);
+}
+
+void CommitTempFile(const std::string& tmp, const std::string& path, const std::string& what) {
+    if (rename(tmp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        unlink(tmp.c_str());
+        Fail(what, path, err);
+    }
+}
+
+}  // namespace qj

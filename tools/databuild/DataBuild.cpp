@@ -1,0 +1,468 @@
+#include "DataBuild.h"
+
+#include "Output.h"
+#include "Sources.h"
+#include "db/Schema.h"
+#include "dict/BuShouTable.h"
+#include "dict/Records.h"
+#include "platform/GbkCodec.h"
+#include "platform/IniFile.h"
+#include "platform/TextLines.h"
+#include "platform/Utf8.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <set>
+
+namespace qjdata {
+namespace fs = std::filesystem;
+namespace utf8 = qj::utf8;
+namespace {
+
+constexpr const char* kSourcesSetting = "QJ_SOURCES_DIR";
+
+// GBK bytes of a text that is entirely GBK; empty when any character is not.
+std::string StrictGbk(const std::string& text) {
+    bool lossless = true;
+    std::string g = qj::codec::Utf8ToGbk(text, &lossless);
+    return lossless ? g : std::string();
+}
+
+bool IsTableRadical(const std::string& gbk) { return qj::dict::IsBuShou(gbk); }
+
+std::unordered_map<std::string, std::string> LoadWubi(const std::string& path) {
+    std::unordered_map<std::string, std::vector<std::string>> codes;
+    bool body = false;
+    for (const std::string& line : qj::SplitLines(ReadWhole(path, "QJ_WUBI_DICT"))) {
+        if (!body) {
+            body = line == "...";
+            continue;
+        }
+        if (line.empty() || line[0] == '#') continue;
+        const auto f = SplitOn(line, '\t');
+        if (f.size() < 2 || utf8::Decode(f[0]).size() != 1) continue;
+        auto& list = codes[f[0]];
+        const std::size_t longest = list.empty() ? 0 : list.front().size();
+        if (f[1].size() > longest) list = {f[1]};
+        else if (f[1].size() == longest && std::find(list.begin(), list.end(), f[1]) == list.end()) list.push_back(f[1]);
+    }
+    std::unordered_map<std::string, std::string> out;
+    for (auto& [ch, list] : codes) {
+        std::string joined;
+        for (const std::string& c : list) joined += (joined.empty() ? "" : ",") + c;
+        out[ch] = joined;
+    }
+    return out;
+}
+
+void CollectQuotes(const nlohmann::ordered_json& j, QuoteIndex& q) {
+    if (j.is_string()) q.Add(j.get<std::string>());
+    else if (j.is_array() || j.is_object())
+        for (const auto& x : j) CollectQuotes(x, q);
+}
+
+std::vector<std::string> Variants(const UnihanEntry* u, bool traditionalOnly) {
+    std::vector<std::string> out;
+    if (!u) return out;
+    for (char32_t v : u->traditional) out.push_back(utf8::Encode(v));
+    if (traditionalOnly) return out;
+    for (const auto* list : {&u->zvar, &u->semantic, &u->simplified})
+        for (char32_t v : *list) out.push_back(utf8::Encode(v));
+    return out;
+}
+
+const UnihanEntry* Lookup(const UnihanMap& m, char32_t cp) {
+    const auto it = m.find(cp);
+    return it == m.end() ? nullptr : &it->second;
+}
+
+std::vector<const XinhuaWord*> WordsOf(const SourceSet& s, const std::string& ch) {
+    std::vector<const XinhuaWord*> out;
+    if (const auto it = s.xinhuaTexts.find(ch); it != s.xinhuaTexts.end())
+        for (const XinhuaWord& w : it->second) out.push_back(&w);
+    return out;
+}
+
+// The explanations of one character, with their opening quotes mended.
+void Explain(CharInfo& c, const SourceSet& s, ExplanationCounts& counts, BuildReport& r) {
+    const std::vector<const XinhuaWord*> words = WordsOf(s, c.utf8);
+    const MoreIndex more(words);
+    const UnihanEntry* u = Lookup(s.unihan, c.cp);
+    if (const auto d = s.detailOf.find(c.utf8); d != s.detailOf.end())
+        c.jijie = BasicFromDetail(*d->second, c.utf8, c.readings.readings, AnyReading(u), more, counts);
+    if (c.jijie.empty()) c.jijie = BasicFromXinhua(c.utf8, words, more, counts);
+    c.xiangjie = DetailFromXinhua(c.utf8, words, Variants(u, true), Variants(u, false), counts);
+    // A basic text that was only its header line: the detailed text's first senses.
+    const bool hadBasic = std::any_of(words.begin(), words.end(), [](const XinhuaWord* w) { return !RawLines(w->explanation).empty(); });
+    if (c.jijie.empty() && hadBasic) c.jijie = BasicFromDetailText(c.xiangjie, more, counts);
+    for (std::string& l : c.jijie) r.quotesMendedBasic += s.quotes.Mend(l);
+    for (std::string& l : c.xiangjie) r.quotesMendedDetail += s.quotes.Mend(l);
+}
+
+// A character without a Chinese text points at the form that has one, or gives Unihan's
+// English gloss.
+void PointOrGloss(std::vector<CharInfo>& chars, const UnihanMap& unihan, Coverage& cov) {
+    std::unordered_map<std::string, std::size_t> pos;
+    for (std::size_t i = 0; i < chars.size(); ++i) pos[chars[i].utf8] = i;
+    std::vector<bool> chinese(chars.size());
+    for (std::size_t i = 0; i < chars.size(); ++i) chinese[i] = !chars[i].jijie.empty();
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        CharInfo& c = chars[i];
+        if (!c.xiangjie.empty()) ++cov.detailed;
+        if (chinese[i]) {
+            ++cov.basic;
+            continue;
+        }
+        const UnihanEntry* u = Lookup(unihan, c.cp);
+        if (!u) {
+            ++cov.nothing;
+            continue;
+        }
+        auto explained = [&](char32_t v) {
+            const auto p = pos.find(utf8::Encode(v));
+            return v != c.cp && p != pos.end() && chinese[p->second];
+        };
+        std::string text;
+        for (char32_t v : u->simplified)
+            if (text.empty() && explained(v)) text = "“" + utf8::Encode(v) + "”的繁体字。";
+        // A variant stands for its simplified form where it has one (鷄 → 雞 → 鸡).
+        for (const auto* list : {&u->zvar, &u->semantic})
+            for (char32_t v : *list) {
+                if (const UnihanEntry* vu = Lookup(unihan, v))
+                    for (char32_t sv : vu->simplified)
+                        if (text.empty() && explained(sv)) text = "同“" + utf8::Encode(sv) + "”。";
+                if (text.empty() && explained(v)) text = "同“" + utf8::Encode(v) + "”。";
+            }
+        if (!text.empty()) ++cov.pointer;
+        else if (!u->definition.empty()) {
+            text = "英文释义：" + u->definition;
+            ++cov.english;
+        } else {
+            ++cov.nothing;
+        }
+        c.pointer = text;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SplitBr(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t p = text.find("<br>", start);
+        std::string part(text.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
+        if (!part.empty()) out.push_back(std::move(part));
+        if (p == std::string_view::npos) break;
+        start = p + 4;
+    }
+    return out;
+}
+
+SourceSet LoadSources(const Options& o) {
+    SourceSet s;
+    s.unihan = LoadUnihan(o.unihan);
+    s.radicals = LoadRadicals(o.unihan);
+    if (!o.wubi.empty()) s.wubi = LoadWubi(o.wubi);
+    s.charBase = nlohmann::json::parse(ReadDataSet(o.sources, "mapull/char_base.json", kSourcesSetting));
+    s.charDetail = nlohmann::ordered_json::parse(ReadDataSet(o.sources, "mapull/char_common_detail.json", kSourcesSetting));
+    s.words = nlohmann::json::parse(ReadDataSet(o.sources, "xinhua/word.json", kSourcesSetting));
+    s.xinhuaIdioms = nlohmann::json::parse(ReadDataSet(o.sources, "xinhua/idiom.json", kSourcesSetting));
+    s.bysyk = ParseCsv(ReadDataSet(o.sources, "bysyk/chinese-idioms-12976.txt", kSourcesSetting));
+    s.thuocl = qj::SplitLines(ReadDataSet(o.sources, "thuocl/THUOCL_chengyu.txt", kSourcesSetting));
+    const nlohmann::json readings = nlohmann::json::parse(ReadDataSet(o.sources, "pinyin-pro/idiom_pinyin.json", kSourcesSetting));
+    for (const auto& [k, v] : readings.items())
+        if (v.is_string()) s.wordReadings[k] = v.get<std::string>();
+    for (const auto& e : s.words) {
+        XinhuaWord w{e.value("explanation", ""), e.value("more", "")};
+        s.quotes.Add(w.explanation);
+        s.quotes.Add(w.more);
+        s.xinhuaTexts[e.value("word", "")].push_back(std::move(w));
+    }
+    for (const auto& e : s.charDetail) {
+        s.detailOf[e.value("char", "")] = &e;
+        CollectQuotes(e, s.quotes);
+    }
+    return s;
+}
+
+}  // namespace qjdata
+
+namespace qjdata {
+namespace {
+
+std::vector<std::string> RawBasic(const SourceSet& s, const std::string& ch, const std::vector<std::string>& built) {
+    std::vector<std::string> lines;
+    for (const XinhuaWord* w : WordsOf(s, ch))
+        for (std::string& l : RawLines(w->explanation)) lines.push_back(std::move(l));
+    return lines.empty() ? built : lines;  // the earlier build fell back to the other source
+}
+
+std::vector<std::string> RawDetail(const SourceSet& s, const std::string& ch) {
+    std::vector<std::string> lines;
+    for (const XinhuaWord* w : WordsOf(s, ch))
+        for (std::string& l : RawLines(w->more))
+            if (!IsStockLine(l)) lines.push_back(std::move(l));
+    return lines;
+}
+
+// The syllables outside their characters' readings, the ★ and the private-use characters of
+// the first source's texts, before any repair.
+void MeasureIdiomsBefore(const std::vector<Idiom>& idioms, const std::vector<std::size_t>& chosen,
+                         const CharReadingsLookup& chars, BuildReport& r) {
+    for (std::size_t i : chosen) {
+        const Idiom& id = idioms[i];
+        const auto cps = IdiomCharacters(id.utf8);
+        const auto syl = ParseSyllables(id.fromBysyk ? id.bysykPinyin : id.xinhuaPinyin);
+        if (syl.size() == cps.size()) {
+            for (std::size_t k = 0; k < cps.size(); ++k) r.idiomSyllablesOutsideBefore += chars.any(cps[k]).count(syl[k]) == 0;
+        } else {
+            r.idiomSyllablesOutsideBefore += static_cast<int>(cps.size());
+        }
+        bool star = false, pua = false;
+        for (auto f : {&IdiomTexts::explanation, &IdiomTexts::source, &IdiomTexts::example}) {
+            const std::string& t = !(id.bysyk.*f).empty() ? id.bysyk.*f : id.xinhua.*f;
+            star |= t.find("★") != std::string::npos;
+            pua |= HasPrivateUse(t);
+        }
+        r.idiomStarsBefore += star;
+        r.idiomPrivateUseBefore += pua;
+    }
+}
+
+// The idioms of the dictionary: frequent ones first, then the curated set, then the best
+// documented, then the rest; an idiom with a text that could not be repaired is left out.
+std::vector<std::size_t> ChooseIdioms(IdiomSet& set, const std::vector<std::string>& thuoclOrder, std::size_t count) {
+    std::vector<Idiom>& idioms = set.All();
+    std::vector<std::size_t> chosen;
+    std::vector<bool> taken(idioms.size(), false);
+    auto take = [&](const std::string& w, bool need) {
+        const std::size_t i = set.IndexOf(w);
+        if (taken[i] || !need || !idioms[i].usable || chosen.size() >= count) return;
+        taken[i] = true;
+        chosen.push_back(i);
+    };
+    auto complete = [&](const std::string& w) {
+        const Idiom& id = idioms[set.IndexOf(w)];
+        return !id.xinhua.explanation.empty() && !id.xinhua.source.empty() && !id.xinhua.example.empty();
+    };
+    for (const std::string& w : thuoclOrder) take(w, !idioms[set.IndexOf(w)].texts.explanation.empty());
+    for (const std::string& w : set.BysykOrder()) take(w, true);
+    for (const std::string& w : set.XinhuaOrder()) take(w, complete(w));
+    for (const std::string& w : set.XinhuaOrder()) take(w, true);
+    if (chosen.size() < count) throw SourceError("only " + std::to_string(chosen.size()) + " idioms fit a slot");
+    return chosen;
+}
+
+void DictionaryOrder(const std::vector<Idiom>& idioms, std::vector<std::size_t>& v) {
+    std::sort(v.begin(), v.end(), [&](std::size_t a, std::size_t b) {
+        const Idiom &x = idioms[a], &y = idioms[b];
+        return std::tie(x.sortToneless, x.sortNumbered, x.gbk) < std::tie(y.sortToneless, y.sortNumbered, y.gbk);
+    });
+}
+
+struct CharLookups {
+    std::unordered_map<char32_t, std::set<Syllable>> any;
+    std::unordered_map<char32_t, std::vector<Reading>> chosen;
+};
+
+CharReadingsLookup MakeLookup(const SourceSet& s, const std::vector<CharInfo>& chars, CharLookups& cache) {
+    for (const CharInfo& c : chars) cache.chosen[c.cp] = c.readings.readings;
+    CharReadingsLookup l;
+    l.any = [&s, &cache](char32_t cp) -> const std::set<Syllable>& {
+        auto it = cache.any.find(cp);
+        if (it == cache.any.end()) it = cache.any.emplace(cp, AnyReading(Lookup(s.unihan, cp))).first;
+        return it->second;
+    };
+    l.chosen = [&s, &cache](char32_t cp) {
+        auto it = cache.chosen.find(cp);
+        if (it == cache.chosen.end()) it = cache.chosen.emplace(cp, ChooseReadings(Lookup(s.unihan, cp), {}).readings).first;
+        return it->second;
+    };
+    return l;
+}
+
+void BuildIdioms(const SourceSet& s, const std::vector<CharInfo>& chars, const std::string& password,
+                 const std::string& out, BuildReport& r) {
+    IdiomSet set(StrictGbk);
+    set.AddBysyk(s.bysyk);
+    for (const auto& e : s.xinhuaIdioms)
+        set.AddXinhua(e.value("word", ""), e.value("pinyin", ""),
+                      {e.value("explanation", ""), e.value("derivation", ""), e.value("example", "")});
+    std::vector<std::string> thuoclOrder;
+    for (const std::string& line : s.thuocl) {
+        const std::string w = Trimmed(SplitOn(line, '\t').front());
+        if (!w.empty() && set.Find(w)) thuoclOrder.push_back(w);
+    }
+    CharLookups cache;
+    const CharReadingsLookup lookup = MakeLookup(s, chars, cache);
+    set.Build(lookup, s.wordReadings, r.idioms);
+    std::vector<std::size_t> chosen = ChooseIdioms(set, thuoclOrder, qj::dict::ChengYuRecordCount);
+    MeasureIdiomsBefore(set.All(), chosen, lookup, r);
+    DictionaryOrder(set.All(), chosen);
+    WriteIdioms(out, set.All(), chosen, password);
+    r.idiomCount = chosen.size();
+    r.firstIdiom = set.All()[chosen.front()].utf8;
+    r.lastIdiom = set.All()[chosen.back()].utf8;
+
+    std::vector<std::size_t> all(set.All().size()), frequent;
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    std::vector<bool> inDictionary(set.All().size(), false), listed(set.All().size(), false);
+    for (std::size_t i : chosen) inDictionary[i] = true;
+    for (const std::string& w : thuoclOrder) {
+        const std::size_t i = set.IndexOf(w);
+        if (inDictionary[i] && !listed[i]) {
+            listed[i] = true;
+            frequent.push_back(i);
+        }
+    }
+    DictionaryOrder(set.All(), all);
+    DictionaryOrder(set.All(), frequent);
+    WriteWordList(out + "/ChengYu.txt", set.All(), all);
+    WriteWordList(out + "/MinChengYu.txt", set.All(), frequent);
+    r.fullList = all.size();
+    r.miniList = frequent.size();
+}
+
+std::string ReadPassword(const std::string& settings) {
+    const std::string password = qj::TIniFile(settings).ReadString("database", "password", "");
+    if (password.empty()) throw SourceError("no [database] password in " + settings);
+    return password;
+}
+
+}  // namespace
+
+TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const SourceSet& s) {
+    TextDefects d;
+    std::vector<long long> lengths;
+    for (const CommonTexts& e : entries) {
+        const MoreIndex more(WordsOf(s, e.ch));
+        bool mendable = false, orphan = false, empty = false, cut = false, box = false, lost = false;
+        bool english = false, code = false, header = false;
+        for (const auto* lines : {&e.jijie, &e.xiangjie})
+            for (const std::string& l : *lines) {
+                orphan |= !OrphanCloses(l).empty();
+                mendable |= s.quotes.Mendable(l) > 0;
+                empty |= IsEmptySenseNumber(l);
+                box |= l.find("╝") != std::string::npos || l.find("╠") != std::string::npos;
+                lost |= HasLostCharacters(l);
+            }
+        for (const std::string& l : e.jijie) cut |= IsBrokenOff(l) && !EndsWithStop(l);
+        for (const std::string& l : e.xiangjie) {
+            english |= IsEnglishGlossLine(l);
+            code |= IsCodeLine(l);
+            header |= IsDetailHeaderLine(l);
+        }
+        d.orphanMendable += mendable;
+        d.orphanAny += orphan;
+        d.emptyNumbers += empty;
+        d.cutSenses += cut;
+        d.boxDrawing += box;
+        d.lostCharacters += lost;
+        d.englishGloss += english;
+        d.codeLines += code;
+        d.detailHeader += header;
+        d.rawHeader += !e.jijie.empty() && IsRawHeaderLine(e.ch, e.jijie.front());
+        long long n = 0;
+        for (const std::string& l : e.jijie) n += static_cast<long long>(utf8::Decode(l).size());
+        lengths.push_back(n);
+    }
+    if (!lengths.empty()) {
+        std::nth_element(lengths.begin(), lengths.begin() + static_cast<long>(lengths.size() / 2), lengths.end());
+        d.medianLength = lengths[lengths.size() / 2];
+    }
+    return d;
+}
+
+BuildReport BuildDat(const Options& o) {
+    const auto t0 = std::chrono::steady_clock::now();
+    BuildReport r;
+    fs::create_directories(o.out);
+    // Settings first: the databases are keyed with its password, which is never printed.
+    const std::string settingsBytes = ReadWhole(o.settings, "--settings");
+    const std::string password = ReadPassword(o.settings);
+    const SourceSet s = LoadSources(o);
+
+    std::vector<CharInfo> chars = ChooseCharacters(s.charBase, qj::dict::RavOdiRecordCount, StrictGbk, r.chars);
+    AssignRadicalsStrokesReadings(chars, s.unihan, s.radicals, StrictGbk, IsTableRadical, r.chars);
+    std::vector<CommonTexts> before, after;
+    for (CharInfo& c : chars) {
+        Explain(c, s, r.texts, r);
+        if (!s.detailOf.count(c.utf8)) continue;
+        before.push_back({c.utf8, RawBasic(s, c.utf8, c.jijie), RawDetail(s, c.utf8)});
+        after.push_back({c.utf8, c.jijie, c.xiangjie});
+        if (const UnihanEntry* u = Lookup(s.unihan, c.cp)) {
+            for (const std::string& t : FieldReadings(u->hanyu)) {
+                Reading x;
+                if (!ParseReading(t, x)) continue;
+                const bool kept = std::any_of(c.readings.readings.begin(), c.readings.readings.end(),
+                                              [&](const Reading& y) { return y.Toneless() == x.Toneless(); });
+                if (!kept) {
+                    ++r.commonWithHistoricalReadings;
+                    break;
+                }
+            }
+        }
+    }
+    r.before = MeasureDefects(before, s);
+    r.after = MeasureDefects(after, s);
+    PointOrGloss(chars, s.unihan, r.coverage);
+    WriteCharacters(o.out, chars, s.wubi, password, r.readingsCut);
+    BuildIdioms(s, chars, password, o.out, r);
+    WriteWhole(o.out + "/app.ini", settingsBytes, 0600);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return r;
+}
+
+}  // namespace qjdata
+
+namespace qjdata {
+
+void PrintReport(const BuildReport& r, std::FILE* f) {
+    const TextDefects &b = r.before, &a = r.after;
+    std::fprintf(f, "qjdatabuild: %zu GBK characters in char_base, 20823 kept\n", r.chars.gbkCharacters);
+    std::fprintf(f, "  radicals mapped onto the table %d; stroke counts from Unihan differing %d; readings cut at 19 bytes %d\n",
+                 r.chars.radicalsMapped, r.chars.strokesFromUnihan, r.readingsCut);
+    std::fprintf(f, "  readings: standard (kTGHZ2013) %d, modern %d, historical only %d, none %d; source readings refused %d\n",
+                 r.chars.standardReadings, r.chars.modernReadings, r.chars.historicalReadings, r.chars.noReadings,
+                 r.chars.sourceReadingsRefused);
+    std::fprintf(f, "  of the 3,500 common characters, %d no longer carry a kHanyuPinyin reading\n",
+                 r.commonWithHistoricalReadings);
+    const Coverage& c = r.coverage;
+    std::fprintf(f, "  explanations: basic (Chinese) %d, detailed %d, pointer %d, English %d, nothing %d\n", c.basic,
+                 c.detailed, c.pointer, c.english, c.nothing);
+    const ExplanationCounts& t = r.texts;
+    std::fprintf(f, "  basic texts: senses per reading %d, general text %d, other source %d; reading lines fixed %d, "
+                    "reading lines dropped %d\n",
+                 t.basicFromDetail, t.basicDetailContents, t.basicFromXinhua, t.readingLinesFixed, t.readingLinesDropped);
+    std::fprintf(f, "  repairs: headers %d, empty numbers %d, cut lines %d, split lines joined %d, stock lines %d, "
+                    "detail headers %d, English lines %d, code lines %d, numbers joined %d, traditional forms moved %d "
+                    "(wrong ones fixed %d), cut lines completed %d, reading lines dropped %d, basic from the detailed text %d, "
+                    "quotes mended %d + %d\n",
+                 t.headersDropped, t.emptyNumbersDropped, t.cutLinesDropped, t.splitLinesJoined, t.stockLinesDropped,
+                 t.detailHeadersDropped, t.englishLinesDropped, t.codeLinesDropped, t.numbersJoined, t.traditionalLines,
+                 t.traditionalFixed, t.cutLinesCompleted, t.readingLinesDropped, t.basicFromDetailText, r.quotesMendedBasic,
+                 r.quotesMendedDetail);
+    std::fprintf(f, "  defects over the 3,500 (before -> after): orphan \u201d mendable %d -> %d (any %d -> %d), raw header %d -> %d, "
+                    "detail header %d -> %d, English gloss %d -> %d, code lines %d -> %d, empty sense numbers %d -> %d, "
+                    "cut senses %d -> %d, box drawing %d -> %d, lost characters %d -> %d, median jijie length %lld -> %lld\n",
+                 b.orphanMendable, a.orphanMendable, b.orphanAny, a.orphanAny, b.rawHeader, a.rawHeader, b.detailHeader,
+                 a.detailHeader, b.englishGloss, a.englishGloss, b.codeLines, a.codeLines, b.emptyNumbers, a.emptyNumbers,
+                 b.cutSenses, a.cutSenses, b.boxDrawing, a.boxDrawing, b.lostCharacters, a.lostCharacters, b.medianLength,
+                 a.medianLength);
+    const IdiomCounts& i = r.idioms;
+    std::fprintf(f, "  idiom readings: from the other source %d, derived %d; syllables ok %d, from the other source %d, from the word list %d, "
+                    "only reading %d, tie broken by the word list %d, unsettled %d (of the chosen, outside before %d)\n",
+                 i.readingsFromOtherSource, i.readingsDerived, i.syllablesOk, i.syllablesFromOtherSource, i.syllablesFromWordList,
+                 i.syllablesOnlyReading, i.syllablesTieBroken, i.syllablesUnsettled, r.idiomSyllablesOutsideBefore);
+    std::fprintf(f, "  idiom texts: author marks %d (left %d), private-use mended %d (left %d), quotes mended %d, "
+                    "title marks %d, leading stops %d, idioms left out %d; chosen with \u2605 before %d, private use before %d\n",
+                 i.authorMarks, i.authorMarksLeft, i.privateUseMended, i.privateUseLeft, i.quotesMended,
+                 i.titleMarksBalanced, i.leadingStops, i.unusable, r.idiomStarsBefore, r.idiomPrivateUseBefore);
+    std::fprintf(f, "  ChengYu.dat %zu idioms (first %s, last %s); ChengYu.txt %zu idioms, MinChengYu.txt %zu idioms\n",
+                 r.idiomCount, r.firstIdiom.c_str(), r.lastIdiom.c_str(), r.fullList, r.miniList);
+    std::fprintf(f, "  built in %.1f s\n", r.seconds);
+}
+
+}  // namespace qjdata

@@ -1,0 +1,80 @@
+#pragma once
+// The data build in stages: read the sources, choose the characters, their readings,
+// radicals and explanations, choose the idioms, write the dat folder.
+#include "Characters.h"
+#include "Explanations.h"
+#include "Idioms.h"
+
+#include <cstdio>
+#include <string>
+
+namespace qjdata {
+
+struct Options {
+    std::string sources, unihan, wubi, settings, out;
+};
+
+// Defects of the texts a reader sees, over the 3,500 common characters.
+struct TextDefects {
+    int orphanMendable = 0;   // an orphan ” the other source could mend
+    int orphanAny = 0;        // any orphan ” (most have no sure repair)
+    int rawHeader = 0;        // jijie beginning "长  chang"
+    int detailHeader = 0;     // xiangjie with "… 部首 … 部首笔画 … 总笔画 …"
+    int englishGloss = 0;
+    int codeLines = 0;        // 郑码…
+    int emptyNumbers = 0;
+    int cutSenses = 0;        // a line cut short, or a text ending inside a parenthesis
+    int boxDrawing = 0;
+    int lostCharacters = 0;   // runs of "?"
+    long long medianLength = 0;  // of jijie, in characters
+};
+
+struct Coverage {
+    int basic = 0, detailed = 0, pointer = 0, english = 0, nothing = 0;
+};
+
+struct BuildReport {
+    CharacterCounts chars;
+    ExplanationCounts texts;
+    IdiomCounts idioms;
+    TextDefects before, after;
+    Coverage coverage;
+    int commonWithHistoricalReadings = 0;  // of the 3,500, readings an earlier build gave from kHanyuPinyin
+    int quotesMendedBasic = 0, quotesMendedDetail = 0, readingsCut = 0;
+    std::size_t idiomCount = 0, fullList = 0, miniList = 0;
+    std::string firstIdiom, lastIdiom;
+    int idiomSyllablesOutsideBefore = 0, idiomStarsBefore = 0, idiomPrivateUseBefore = 0;
+    double seconds = 0;
+};
+
+// Everything read from the data sets and Debian's files.
+struct SourceSet {
+    UnihanMap unihan;
+    std::map<std::string, char32_t> radicals;
+    std::unordered_map<std::string, std::string> wubi;  // character to its full codes
+    nlohmann::json charBase, words, xinhuaIdioms;
+    nlohmann::ordered_json charDetail;
+    std::vector<std::vector<std::string>> bysyk;
+    std::vector<std::string> thuocl;
+    std::unordered_map<std::string, std::string> wordReadings;  // pinyin-pro: idiom to reading
+    // derived
+    std::unordered_map<std::string, std::vector<XinhuaWord>> xinhuaTexts;  // by character
+    std::unordered_map<std::string, const nlohmann::ordered_json*> detailOf;
+    QuoteIndex quotes;  // the intact quotations of both character sources
+};
+SourceSet LoadSources(const Options& o);
+
+BuildReport BuildDat(const Options& o);
+void PrintReport(const BuildReport& r, std::FILE* to);
+
+// The texts of one common character as the databases hold them, "<br>" split into lines.
+struct CommonTexts {
+    std::string ch;  // UTF-8
+    std::vector<std::string> jijie, xiangjie;
+};
+// The checks of the texts, shared with the tests of the built folder.
+TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const SourceSet& s);
+
+std::vector<std::string> SplitBr(std::string_view text);
+
+}  // namespace qjdata

@@ -1,0 +1,558 @@
+#include "Explanations.h"
+
+#include "Texts.h"
+#include "Unihan.h"
+#include "platform/TextLines.h"
+#include "platform/Utf8.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace qjdata {
+namespace utf8 = qj::utf8;
+std::string AfterDetailHeader(std::string_view ch, std::string_view line);
+int WithoutCodes(std::string& line);
+
+namespace {
+
+bool IsHan(char32_t cp) { return (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || cp >= 0x20000; }
+
+bool IsPinyinLetter(char32_t cp) {
+    if (cp >= 'a' && cp <= 'z') return true;
+    if (cp >= 0xC0 && cp <= 0x24F) return true;  // the marked vowels
+    return cp == U'ɡ' || cp == U'ǹ' || cp == U'ḿ';
+}
+
+bool IsCircledNumber(char32_t cp) { return cp >= 0x2460 && cp <= 0x2473; }  // ①..⑳
+bool IsFullStopNumber(char32_t cp) { return cp >= 0x2488 && cp <= 0x249B; } // ⒈..⒛
+
+bool IsSenseNumberToken(std::string_view t) {
+    if (t.size() >= 2 && (t.back() == '.' || t.ends_with("．"))) {  // "4."
+        const std::size_t digits = t.find_first_not_of("0123456789");
+        if (digits > 0 && (t.substr(digits) == "." || t.substr(digits) == "．")) return true;
+    }
+    if (t.size() >= 3 && t.front() == '(' && t.back() == ')') {
+        for (std::size_t k = 1; k + 1 < t.size(); ++k)
+            if (t[k] < '0' || t[k] > '9') return false;
+        return true;
+    }
+    const auto cps = utf8::Decode(t);
+    return cps.size() == 1 && (IsCircledNumber(cps[0]) || IsFullStopNumber(cps[0]));
+}
+
+bool StartsWithNumber(std::string_view s) {  // "1." "12."
+    std::size_t k = 0;
+    while (k < s.size() && s[k] >= '0' && s[k] <= '9') ++k;
+    return k > 0 && k < s.size() && (s[k] == '.' || s.compare(k, 3, "．") == 0);
+}
+
+bool IsClassical(const std::string& s) {
+    if (s.find("--") != std::string_view::npos || s.find("-- 《") != std::string_view::npos) return true;
+    for (std::string_view e : {"(象形", "(指事", "(会意", "(形声", "（象形", "（指事", "（会意", "（形声", "又如"})
+        if (s.starts_with(e)) return true;
+    return false;
+}
+
+std::string FixG(std::string s) {
+    for (std::size_t p; (p = s.find("ɡ")) != std::string::npos;) s.replace(p, std::string_view("ɡ").size(), "g");
+    return s;
+}
+
+void FlattenStrings(const nlohmann::ordered_json& j, std::vector<std::string>& out) {
+    if (j.is_string()) {
+        std::string t = Trimmed(j.get<std::string>());
+        if (!t.empty()) out.push_back(std::move(t));
+    } else if (j.is_array()) {
+        for (const auto& x : j) FlattenStrings(x, out);
+    } else if (j.is_object()) {
+        for (const auto& [k, v] : j.items()) FlattenStrings(v, out);
+    }
+}
+
+// The character's standard spelling of a reading line that is no reading of the character
+// and differs from exactly one of them only in its tone (轮 written lǔn).
+std::string ReadingLine(std::string_view text, const std::vector<Reading>& readings, const std::set<Syllable>& any,
+                        ExplanationCounts& counts) {
+    const std::string t = FixG(Trimmed(text));
+    Reading r;
+    if (!ParseReading(t, r)) return t;
+    if (std::find(readings.begin(), readings.end(), r) != readings.end()) return r.Marked();
+    if (r.syllables.size() != 1 || any.count(r.syllables.front())) return r.Marked();
+    const Reading* same = nullptr;
+    int n = 0;
+    for (const Reading& x : readings)
+        if (x.Toneless() == r.Toneless()) {
+            same = &x;
+            ++n;
+        }
+    if (n == 1) {
+        ++counts.readingLinesFixed;
+        return same->Marked();
+    }
+    return r.Marked();
+}
+
+// Splits "幏jià 1.古代… 2.柱下石础。" at the numbers of its senses.
+void SplitNumbered(std::string_view line, std::vector<std::string>& out) {
+    std::size_t start = 0;
+    for (std::size_t p = 1; p + 1 < line.size(); ++p) {
+        if (line[p - 1] != ' ' || !StartsWithNumber(line.substr(p))) continue;
+        std::string part = Trimmed(line.substr(start, p - start));
+        if (!part.empty()) out.push_back(std::move(part));
+        start = p;
+    }
+    std::string part = Trimmed(line.substr(start));
+    if (!part.empty()) out.push_back(std::move(part));
+}
+
+// A line that names the character and a reading ("中zhòng", "幏jià 1.…"): the reading stays.
+bool IsHeadline(std::string_view ch, std::string_view line) {
+    if (!line.starts_with(ch) || line.size() == ch.size()) return false;
+    std::size_t i = ch.size();
+    return IsPinyinLetter(utf8::Next(line, i));
+}
+
+// Lines of a basic text with the header, the stock lines, cut senses and empty numbers
+// removed, and broken senses joined.
+std::vector<std::string> CleanBasic(std::string_view ch, std::vector<std::string> lines, const MoreIndex& more,
+                                    ExplanationCounts& counts, bool firstIsHeader) {
+    std::vector<std::string> kept;
+    for (std::string& l : lines) {
+        if (IsStockLine(l)) {
+            ++counts.stockLinesDropped;
+            continue;
+        }
+        kept.push_back(std::move(l));
+    }
+    lines = std::move(kept);
+    kept.clear();
+    if (firstIsHeader && !lines.empty() && lines[0].starts_with(ch) && !IsHeadline(ch, lines[0])) {
+        std::string rest = Trimmed(std::string_view(lines[0]).substr(ch.size()));
+        if (rest.starts_with("〈")) {
+            const std::size_t close = rest.find("〉");
+            rest = close == std::string::npos ? rest : rest.substr(0, close + std::string_view("〉").size());
+        }
+        ++counts.headersDropped;
+        if (rest.empty() || rest.find_first_not_of("abcdefghijklmnopqrstuvwxyz ") == std::string::npos)
+            lines.erase(lines.begin());
+        else
+            lines[0] = rest;
+    }
+    // The classical part, before the first reading's headline, is a cut-down copy of the
+    // detailed text: a line cut short there is dropped, a line broken in two is joined.
+    bool classical = true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string l = lines[i];
+        if (IsHeadline(ch, l)) classical = false;
+        if (classical && more.IsCutLine(l)) {
+            std::size_t j = i;
+            std::string joined = l;
+            while (j + 1 < lines.size() && more.IsCutLine(joined) && !IsHeadline(ch, lines[j + 1])) {
+                joined += lines[++j];
+                if (more.IsWholeLine(joined)) break;
+            }
+            if (more.IsWholeLine(joined)) {
+                counts.splitLinesJoined += static_cast<int>(j - i);
+                kept.push_back(joined);
+                i = j;
+                continue;
+            }
+            ++counts.cutLinesDropped;
+            continue;
+        }
+        if (IsHeadline(ch, l)) {
+            SplitNumbered(std::string_view(l).substr(ch.size()), kept);
+            continue;
+        }
+        kept.push_back(std::move(l));
+    }
+    // Sense numbers with nothing after them; one with sub-senses takes the first of them.
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (!IsSenseNumberToken(kept[i])) {
+            if (out.empty() || out.back() != kept[i]) out.push_back(kept[i]);
+            continue;
+        }
+        if (i + 1 < kept.size() && !IsSenseNumberToken(kept[i + 1])) {
+            std::size_t k = 0;
+            const char32_t first = utf8::Next(kept[i + 1], k);
+            if (IsCircledNumber(first)) {
+                out.push_back(kept[i] + kept[i + 1]);
+                ++i;
+                continue;
+            }
+        }
+        ++counts.emptyNumbersDropped;
+    }
+    return CompleteLines(std::move(out), more, counts);
+}
+
+}  // namespace
+
+std::string Normalised(std::string_view text) {
+    std::string out;
+    bool bracket = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = utf8::Next(text, i);
+        if (cp == '[') { bracket = true; continue; }
+        if (bracket) { bracket = cp != ']'; continue; }
+        if (cp == ' ' || cp == 0x3000 || cp == '\t') continue;
+        switch (cp) {
+        case ',': out += "，"; break;
+        case ';': out += "；"; break;
+        case ':': out += "："; break;
+        case '(': out += "（"; break;
+        case ')': out += "）"; break;
+        case '!': out += "！"; break;
+        case '?': out += "？"; break;
+        default: utf8::Append(out, cp);
+        }
+    }
+    return out;
+}
+
+MoreIndex::MoreIndex(const std::vector<const XinhuaWord*>& words) {
+    for (const XinhuaWord* w : words)
+        for (const std::string& raw : qj::SplitLines(w->more)) {
+            const std::string l = Trimmed(raw);
+            std::string n = Normalised(l);
+            if (!n.empty()) lines_.push_back({std::move(n), WithoutGlosses(l)});
+            // The basic text gives a sense's definition without what follows its gloss.
+            if (const std::size_t gloss = l.find(" ["); gloss != std::string::npos) {
+                const std::string d = Trimmed(std::string_view(l).substr(0, gloss));
+                std::string nd = Normalised(d);
+                if (!nd.empty()) lines_.push_back({std::move(nd), d});
+            }
+        }
+    std::sort(lines_.begin(), lines_.end());
+    lines_.erase(std::unique(lines_.begin(), lines_.end(),
+                             [](const auto& x, const auto& y) { return x.first == y.first; }),
+                 lines_.end());
+}
+
+bool MoreIndex::IsWholeLine(std::string_view line) const {
+    const std::string n = Normalised(line);
+    const auto it = std::lower_bound(lines_.begin(), lines_.end(), n, [](const auto& e, const std::string& k) { return e.first < k; });
+    return it != lines_.end() && it->first == n;
+}
+
+bool MoreIndex::IsCutLine(std::string_view line) const {
+    const std::string n = Normalised(line);
+    if (utf8::Decode(n).size() < 3) return false;
+    const auto it = std::lower_bound(lines_.begin(), lines_.end(), n, [](const auto& e, const std::string& k) { return e.first < k; });
+    if (it != lines_.end() && it->first == n) return false;
+    return it != lines_.end() && it->first.starts_with(n);
+}
+
+std::string MoreIndex::Completion(std::string_view line) const {
+    const std::string n = Normalised(line);
+    const auto it = std::lower_bound(lines_.begin(), lines_.end(), n, [](const auto& e, const std::string& k) { return e.first < k; });
+    if (it == lines_.end() || !it->first.starts_with(n) || it->first == n) return {};
+    const auto next = std::next(it);
+    if (next != lines_.end() && next->first.starts_with(n)) return {};  // two lines begin so: no sure one
+    return it->second;
+}
+
+std::string WithoutGlosses(std::string_view line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t open = line.find(" [", i), open2 = line.find('[', i);
+        const std::size_t at = std::min(open, open2);
+        if (at == std::string_view::npos) {
+            out.append(line.substr(i));
+            break;
+        }
+        const std::size_t close = line.find(']', at);
+        if (close == std::string_view::npos) {
+            out.append(line.substr(i));
+            break;
+        }
+        out.append(line.substr(i, at - i));
+        i = close + 1;
+    }
+    return Trimmed(out);
+}
+
+std::vector<std::string> CompleteLines(std::vector<std::string> lines, const MoreIndex& more, ExplanationCounts& counts) {
+    std::vector<std::string> out;
+    for (std::string& l : lines) {
+        MapBoxDrawing(l);
+        Reading reading;
+        if (ParseReading(l, reading)) {
+            out.push_back(std::move(l));
+            continue;
+        }
+        const bool broken = IsBrokenOff(l);
+        // A sense that breaks off: the whole one where the detailed text has it.
+        if (broken || (!EndsWithStop(l) && more.IsCutLine(l))) {
+            if (std::string whole = more.Completion(l); !whole.empty() && !IsBrokenOff(whole)) {
+                ++counts.cutLinesCompleted;
+                out.push_back(std::move(whole));
+                continue;
+            }
+        }
+        // Kept where only a parenthesis was never closed; dropped where it breaks off.
+        if (broken && !EndsWithStop(l)) {
+            ++counts.cutLinesDropped;
+            continue;
+        }
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+bool IsBrokenOff(std::string_view l) {
+    if (EndsInsideParenthesis(l)) return true;
+    if (l.ends_with("--") || l.ends_with("-- ")) return true;
+    const std::size_t open = l.rfind("《");
+    return open != std::string_view::npos && l.find("》", open) == std::string_view::npos;
+}
+
+bool EndsWithStop(std::string_view l) {
+    for (std::string_view e : {"。", "！", "？", "”", "’", "）", ")", "」", "；", "…"})
+        if (l.ends_with(e)) return true;
+    return false;
+}
+
+std::vector<std::string> RawLines(std::string_view text) {
+    std::vector<std::string> out;
+    for (const std::string& l : qj::SplitLines(text)) {
+        std::string t = Trimmed(l);
+        if (!t.empty()) out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::vector<std::string> BasicFromDetail(const nlohmann::ordered_json& entry, std::string_view ch,
+                                         const std::vector<Reading>& readings, const std::set<Syllable>& any,
+                                         const MoreIndex& more, ExplanationCounts& counts) {
+    std::vector<std::string> out;
+    std::size_t lines = 0, classical = 0;
+    if (entry.contains("pronunciations") && entry["pronunciations"].is_array()) {
+        for (const auto& p : entry["pronunciations"]) {
+            if (!p.is_object() || !p.contains("pinyin") || !p["pinyin"].is_string()) continue;
+            std::vector<std::string> senses;
+            if (p.contains("explanations")) FlattenStrings(p["explanations"], senses);
+            std::vector<std::string> distinct;
+            for (std::string& s : senses) {
+                if (IsStockLine(s)) continue;
+                if (std::find(distinct.begin(), distinct.end(), s) == distinct.end()) distinct.push_back(std::move(s));
+            }
+            if (distinct.empty()) continue;
+            // A reading line that is no pinyin at all ("ron", left of "pron.") is left out.
+            Reading r;
+            const std::string line = ReadingLine(p["pinyin"].get<std::string>(), readings, any, counts);
+            if (ParseReading(line, r)) out.push_back(line);
+            else ++counts.readingLinesDropped;
+            for (std::string& d : distinct) {
+                if (IsSenseNumberToken(d)) {
+                    ++counts.emptyNumbersDropped;
+                    continue;
+                }
+                classical += IsClassical(d);
+                ++lines;
+                out.push_back(std::move(d));
+            }
+        }
+    }
+    std::vector<std::string> general;
+    if (entry.contains("explanations")) FlattenStrings(entry["explanations"], general);
+    const bool modernGeneral = !general.empty() && std::none_of(general.begin(), general.end(), IsClassical);
+    // Readings whose texts are mostly quotations, where the general text gives the modern senses (长).
+    if (!out.empty() && !(modernGeneral && classical * 2 >= lines)) {
+        ++counts.basicFromDetail;
+        return CompleteLines(std::move(out), more, counts);
+    }
+    if (general.empty()) return {};
+    ++counts.basicDetailContents;
+    return CleanBasic(ch, std::move(general), more, counts, true);
+}
+
+std::vector<std::string> BasicFromXinhua(std::string_view ch, const std::vector<const XinhuaWord*>& words,
+                                         const MoreIndex& more, ExplanationCounts& counts) {
+    std::vector<std::string> out;
+    for (const XinhuaWord* w : words) {
+        for (std::string& l : CleanBasic(ch, RawLines(FixG(w->explanation)), more, counts, true))
+            if (std::find(out.begin(), out.end(), l) == out.end()) out.push_back(std::move(l));
+    }
+    if (!out.empty()) ++counts.basicFromXinhua;
+    return out;
+}
+
+std::vector<std::string> DetailFromXinhua(std::string_view ch, const std::vector<const XinhuaWord*>& words,
+                                          const std::vector<std::string>& traditional,
+                                          const std::vector<std::string>& variants, ExplanationCounts& counts) {
+    std::vector<std::string> out;
+    for (const XinhuaWord* w : words) {
+        std::vector<std::string> lines = RawLines(FixG(w->more));
+        std::vector<std::string> kept;
+        for (std::string& l : lines) {
+            if (IsStockLine(l)) { ++counts.stockLinesDropped; continue; }
+            if (IsDetailHeaderLine(l)) {
+                ++counts.detailHeadersDropped;
+                l = AfterDetailHeader(ch, l);  // some texts are one line, the header first
+            }
+            if (IsEnglishGlossLine(l)) { ++counts.englishLinesDropped; continue; }
+            counts.codeLinesDropped += WithoutCodes(l);
+            if (!l.empty()) kept.push_back(std::move(l));
+        }
+        // "(1)" before the traditional form and the reading numbers them as a sense: the
+        // form leads the block unnumbered and the senses after it count from 1.
+        int shift = 0;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            std::string l = kept[i];
+            if (IsSenseNumberToken(l) && l.front() == '(') {
+                const int n = std::stoi(l.substr(1));
+                if (n == 1) shift = 0;
+                Reading reading;
+                const bool form = n == 1 && i + 2 < kept.size() && utf8::Decode(kept[i + 1]).size() == 1 &&
+                                  IsHan(utf8::Decode(kept[i + 1])[0]) && ParseReading(kept[i + 2], reading);
+                if (form) {
+                    std::string t = kept[i + 1];
+                    const bool known = t == ch || std::find(traditional.begin(), traditional.end(), t) != traditional.end() ||
+                                       std::find(variants.begin(), variants.end(), t) != variants.end();
+                    if (!known && traditional.size() == 1) {
+                        t = traditional.front();
+                        ++counts.traditionalFixed;
+                    }
+                    out.push_back(t);
+                    ++counts.traditionalLines;
+                    shift = 1;
+                    ++i;
+                    continue;
+                }
+                if (i + 1 < kept.size() && !IsSenseNumberToken(kept[i + 1])) {
+                    out.push_back("(" + std::to_string(n - shift) + ")" + kept[i + 1]);
+                    ++counts.numbersJoined;
+                    ++i;
+                    continue;
+                }
+                ++counts.emptyNumbersDropped;  // nothing follows it
+                continue;
+            }
+            // "（長）" before a reading line: the same form in the second dictionary's block.
+            if (const auto cps = utf8::Decode(l); cps.size() == 3 && (cps[0] == U'（' || cps[0] == '(') &&
+                                                  (cps[2] == U'）' || cps[2] == ')') && IsHan(cps[1])) {
+                const std::string t = utf8::Encode(cps[1]);
+                const bool known = t == ch || std::find(traditional.begin(), traditional.end(), t) != traditional.end() ||
+                                   std::find(variants.begin(), variants.end(), t) != variants.end();
+                if (!known && traditional.size() == 1) {
+                    l = utf8::Encode(cps[0]) + traditional.front() + utf8::Encode(cps[2]);
+                    ++counts.traditionalFixed;
+                }
+            }
+            out.push_back(std::move(l));
+        }
+    }
+    for (std::string& l : out) MapBoxDrawing(l);
+    return out;
+}
+
+std::string AfterDetailHeader(std::string_view ch, std::string_view line) {
+    const std::size_t at = line.find("总笔画");
+    std::size_t i = at + std::string_view("总笔画").size();
+    while (i < line.size() && (line[i] == ' ' || (line[i] >= '0' && line[i] <= '9'))) ++i;
+    std::string rest = Trimmed(line.substr(i));
+    if (rest.starts_with(ch)) rest = Trimmed(std::string_view(rest).substr(ch.size()));
+    return rest;
+}
+
+int WithoutCodes(std::string& line) {
+    int removed = 0;
+    for (;;) {
+        std::size_t at = line.find("郑码"), end = std::string::npos;
+        if (at != std::string::npos) {
+            const std::size_t gbk = line.find("gbk", at);
+            if (gbk == std::string::npos) {
+                end = line.size();
+            } else {
+                end = gbk + 3;
+                while (end < line.size() && std::isxdigit(static_cast<unsigned char>(line[end]))) ++end;
+            }
+        } else if ((at = line.find("笔画数")) != std::string::npos && line.find("笔顺编号", at) != std::string::npos) {
+            end = line.find("笔顺编号", at) + std::string_view("笔顺编号").size();
+            while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+        } else {
+            break;
+        }
+        line = Trimmed(line.substr(0, at)) + (end < line.size() ? " " + Trimmed(line.substr(end)) : std::string());
+        line = Trimmed(line);
+        ++removed;
+    }
+    return removed;
+}
+
+std::vector<std::string> BasicFromDetailText(const std::vector<std::string>& detail, const MoreIndex& more,
+                                             ExplanationCounts& counts) {
+    std::vector<std::string> out;
+    bool senses = false;
+    for (const std::string& l : detail) {
+        Reading r;
+        if (!senses && out.empty() && ParseReading(l, r)) {
+            out.push_back(r.Marked());
+            continue;
+        }
+        if (!l.starts_with("(")) {
+            if (senses && utf8::Decode(l).size() >= 2 && !IsClassical(l) && l.find("。") == std::string::npos &&
+                l.find("，") == std::string::npos && l.find(',') == std::string::npos)
+                break;  // a compound word's headword: the first block has ended
+            continue;
+        }
+        const std::size_t close = l.find(')');
+        if (close == std::string::npos) continue;
+        const std::string number = l.substr(1, close - 1);
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (number == "1" && senses) break;  // the next block
+        std::string sense = WithoutGlosses(std::string_view(l).substr(close + 1));
+        if (sense.empty()) continue;
+        senses = true;
+        out.push_back(std::move(sense));
+    }
+    if (!senses) return {};
+    ++counts.basicFromDetailText;
+    return CompleteLines(std::move(out), more, counts);
+}
+
+bool IsRawHeaderLine(std::string_view ch, std::string_view line) {
+    if (!line.starts_with(ch)) return false;
+    const std::string rest = Trimmed(line.substr(ch.size()));
+    return rest.empty() || rest.find_first_not_of("abcdefghijklmnopqrstuvwxyz ") == std::string::npos;
+}
+
+bool IsDetailHeaderLine(std::string_view line) {
+    return line.find("部首笔画") != std::string_view::npos && line.find("总笔画") != std::string_view::npos;
+}
+
+bool IsEnglishGlossLine(std::string_view line) {
+    if (line.find("；") == std::string_view::npos) return false;
+    bool letter = false;
+    for (std::size_t i = 0; i < line.size();) {
+        const char32_t cp = utf8::Next(line, i);
+        if (IsHan(cp)) return false;
+        if ((cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z')) letter = true;
+        else if (cp >= 0x80 && cp != U'；' && cp != U'’' && cp != U'，' && cp != U'（' && cp != U'）') return false;
+    }
+    return letter;
+}
+
+bool IsCodeLine(std::string_view line) {
+    return line.starts_with("郑码") || (line.starts_with("笔画数") && line.find("笔顺编号") != std::string_view::npos);
+}
+
+bool IsEmptySenseNumber(std::string_view line) { return IsSenseNumberToken(Trimmed(line)); }
+
+bool IsStockLine(std::string_view line) {
+    return (line.starts_with("搜索与“") && line.find("有关的") != std::string_view::npos) || line.starts_with("查找以“");
+}
+
+bool EndsInsideParenthesis(std::string_view line) {
+    int depth = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const char32_t cp = utf8::Next(line, i);
+        if (cp == '(' || cp == U'（') ++depth;
+        else if ((cp == ')' || cp == U'）') && depth > 0) --depth;
+    }
+    return depth > 0;
+}
+
+}  // namespace qjdata

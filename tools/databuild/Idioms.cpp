@@ -1,0 +1,231 @@
+#include "Idioms.h"
+
+#include "Unihan.h"
+#include "platform/Utf8.h"
+
+#include <algorithm>
+
+namespace qjdata {
+namespace utf8 = qj::utf8;
+namespace {
+
+std::string Clean(const std::string& s) {
+    std::string t = Trimmed(s);
+    return t == "无" ? std::string() : t;
+}
+
+bool IsQuoteMark(char32_t cp) { return cp == U'“' || cp == U'”' || cp == U'：' || cp == ' ' || cp == 0x3000; }
+
+// The text with its private-use characters taken from the other source's same text, where
+// the two agree everywhere else (quotation marks aside).
+bool MendPrivateUse(std::string& text, const std::string& other) {
+    if (other.empty() || HasPrivateUse(other)) return false;
+    const auto a = utf8::Decode(text), b = utf8::Decode(other);
+    std::vector<char32_t> out;
+    std::size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (i < a.size() && IsQuoteMark(a[i])) { out.push_back(a[i++]); continue; }
+        if (j < b.size() && IsQuoteMark(b[j])) { ++j; continue; }
+        if (i >= a.size() || j >= b.size()) return false;
+        if (utf8::IsPrivateUse(a[i])) out.push_back(b[j]);
+        else if (a[i] == b[j]) out.push_back(a[i]);
+        else return false;
+        ++i;
+        ++j;
+    }
+    text = utf8::Encode(out);
+    return true;
+}
+
+}  // namespace
+
+bool HasPrivateUse(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();)
+        if (utf8::IsPrivateUse(utf8::Next(s, i))) return true;
+    return false;
+}
+
+std::vector<char32_t> IdiomCharacters(const std::string& s) {
+    std::vector<char32_t> out;
+    for (char32_t cp : utf8::Decode(s))
+        if (cp != U'，' && cp != ',' && cp != ' ') out.push_back(cp);
+    return out;
+}
+
+Syllable CitationTone(char32_t ch, Syllable s) {
+    if (ch == U'一' && s.toneless == "yi" && (s.tone == 2 || s.tone == 4)) s.tone = 1;
+    if (ch == U'不' && s.toneless == "bu" && s.tone == 2) s.tone = 4;
+    return s;
+}
+
+bool RepairAuthorMark(std::string& text, bool& changed) {
+    changed = false;
+    const std::string star = "★";
+    const std::size_t last = text.rfind(star);
+    if (last == std::string::npos) return true;
+    const std::string before = text.substr(0, last), cite = Trimmed(text.substr(last + star.size()));
+    if (before.find(star) != std::string::npos || cite.empty() || cite.find("《") == std::string::npos) return false;
+    text = Trimmed(before) + "（" + cite + "）";
+    changed = true;
+    return true;
+}
+
+Idiom* IdiomSet::Find(const std::string& w) {
+    if (w.empty() || HasPrivateUse(w)) return nullptr;
+    auto it = pos_.find(w);
+    if (it != pos_.end()) return &idioms_[it->second];
+    const std::string g = gbkOf_(w);
+    if (g.size() < 4 || g.size() > 34 || g.size() % 2) return nullptr;
+    for (std::size_t i = 0; i < g.size(); i += 2)
+        if (static_cast<unsigned char>(g[i]) < 0x81 || static_cast<unsigned char>(g[i + 1]) < 0x40) return nullptr;
+    pos_.emplace(w, idioms_.size());
+    idioms_.emplace_back();
+    idioms_.back().utf8 = w;
+    idioms_.back().gbk = g;
+    return &idioms_.back();
+}
+
+void IdiomSet::AddBysyk(const std::vector<std::vector<std::string>>& rows) {
+    for (const auto& f : rows) {
+        if (f.size() < 7) continue;
+        Idiom* id = Find(Trimmed(f[1]));
+        if (!id || id->fromBysyk) continue;
+        id->fromBysyk = true;
+        id->bysykPinyin = f[2];
+        id->bysyk = {Clean(f[3]), Clean(f[4]), Clean(f[5])};
+        bysykOrder_.push_back(id->utf8);
+    }
+}
+
+void IdiomSet::AddXinhua(const std::string& word, const std::string& pinyin, const IdiomTexts& texts) {
+    Idiom* id = Find(Trimmed(word));
+    if (!id || id->fromXinhua) return;
+    id->fromXinhua = true;
+    id->xinhuaPinyin = pinyin;
+    id->xinhua = {Clean(texts.explanation), Clean(texts.source), Clean(texts.example)};
+    xinhuaOrder_.push_back(id->utf8);
+}
+
+void IdiomSet::Build(const CharReadingsLookup& chars, const std::unordered_map<std::string, std::string>& wordReadings,
+                     IdiomCounts& counts) {
+    QuoteIndex quotes;
+    for (const Idiom& id : idioms_)
+        if (id.fromBysyk)
+            for (const std::string* t : {&id.bysyk.explanation, &id.bysyk.source, &id.bysyk.example}) quotes.Add(*t);
+    for (Idiom& id : idioms_) {
+        BuildReading(id, chars, wordReadings, counts);
+        BuildTexts(id, quotes, counts);
+        for (const Syllable& s : id.syllables) {
+            id.sortToneless += (id.sortToneless.empty() ? "" : " ") + s.toneless;
+            id.sortNumbered += (id.sortNumbered.empty() ? "" : " ") + s.Numbered();
+        }
+        counts.unusable += !id.usable;
+    }
+}
+
+void IdiomSet::BuildReading(Idiom& id, const CharReadingsLookup& chars,
+                            const std::unordered_map<std::string, std::string>& wordReadings, IdiomCounts& counts) {
+    const std::vector<char32_t> cps = IdiomCharacters(id.utf8);
+    std::vector<Syllable> first = ParseSyllables(id.fromBysyk ? id.bysykPinyin : id.xinhuaPinyin);
+    std::vector<Syllable> second = id.fromBysyk && id.fromXinhua ? ParseSyllables(id.xinhuaPinyin) : std::vector<Syllable>{};
+    std::vector<Syllable> list;
+    if (const auto it = wordReadings.find(id.utf8); it != wordReadings.end()) list = ParseSyllables(it->second);
+    if (list.size() != cps.size()) list.clear();
+    if (second.size() != cps.size()) second.clear();
+
+    std::vector<Syllable> s = first;
+    if (s.size() != cps.size()) {
+        if (!second.empty()) {
+            s = second;
+            second.clear();
+            ++counts.readingsFromOtherSource;
+        } else if (!list.empty()) {
+            s.clear();
+            for (std::size_t k = 0; k < cps.size(); ++k) s.push_back(CitationTone(cps[k], list[k]));
+            ++counts.readingsFromOtherSource;
+        } else {
+            s.clear();
+            for (char32_t cp : cps) {
+                const auto r = chars.chosen(cp);
+                s.push_back(!r.empty() && r.front().syllables.size() == 1 ? r.front().syllables.front() : Syllable{});
+            }
+            ++counts.readingsDerived;
+        }
+    }
+    for (std::size_t k = 0; k < cps.size(); ++k) {
+        const std::set<Syllable>& any = chars.any(cps[k]);
+        const bool listed = any.count(s[k]) > 0;
+        const bool hasList = !list.empty();
+        const Syllable fromList = hasList ? CitationTone(cps[k], list[k]) : Syllable{};
+        if (listed) {
+            // Both sources give a reading of the character but disagree: the word list decides.
+            if (!second.empty() && !(second[k] == s[k]) && any.count(second[k]) && hasList && fromList == second[k]) {
+                s[k] = second[k];
+                ++counts.syllablesTieBroken;
+            } else {
+                ++counts.syllablesOk;
+            }
+            continue;
+        }
+        if (!second.empty() && any.count(second[k])) {  // the other idiom source has a reading of it
+            s[k] = second[k];
+            ++counts.syllablesFromOtherSource;
+            continue;
+        }
+        if (hasList && any.count(fromList)) {
+            s[k] = fromList;
+            ++counts.syllablesFromWordList;
+            continue;
+        }
+        const auto only = chars.chosen(cps[k]);
+        if (only.size() == 1 && only.front().syllables.size() == 1) {
+            s[k] = only.front().syllables.front();
+            ++counts.syllablesOnlyReading;
+            continue;
+        }
+        ++counts.syllablesUnsettled;
+    }
+    id.syllables = std::move(s);
+}
+
+void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, IdiomCounts& counts) {
+    auto field = [&](std::string IdiomTexts::*f) {
+        const std::string& b = id.bysyk.*f;
+        const std::string& x = id.xinhua.*f;
+        std::string t = !b.empty() ? b : x;
+        const bool fromX = b.empty();
+        const std::string& other = fromX ? b : x;
+        if (HasPrivateUse(t)) {
+            if (MendPrivateUse(t, other)) ++counts.privateUseMended;
+            else if (!other.empty() && !HasPrivateUse(other)) t = other;
+            if (HasPrivateUse(t)) {
+                ++counts.privateUseLeft;
+                id.usable = false;
+            }
+        }
+        bool changed = false;
+        if (!RepairAuthorMark(t, changed)) {
+            std::string alt = other;
+            bool altChanged = false;
+            if (!alt.empty() && RepairAuthorMark(alt, altChanged) && alt.find("★") == std::string::npos) {
+                t = alt;
+            } else {
+                ++counts.authorMarksLeft;
+                id.usable = false;
+            }
+        }
+        counts.authorMarks += changed;
+        while (t.starts_with("。")) {
+            t.erase(0, std::string_view("。").size());
+            ++counts.leadingStops;
+        }
+        counts.titleMarksBalanced += BalanceTitleMarks(t);
+        counts.quotesMended += quotes.Mend(t);
+        id.texts.*f = Trimmed(t);
+    };
+    field(&IdiomTexts::explanation);
+    field(&IdiomTexts::source);
+    field(&IdiomTexts::example);
+}
+
+}  // namespace qjdata

@@ -1,0 +1,173 @@
+#include "Texts.h"
+
+#include "platform/Utf8.h"
+
+#include <algorithm>
+
+namespace qjdata {
+namespace utf8 = qj::utf8;
+namespace {
+
+constexpr std::string_view kOpen = "“", kClose = "”", kColon = "：";
+
+bool IsZhuyin(char32_t cp) { return (cp >= 0x3105 && cp <= 0x312F) || (cp >= 0x31A0 && cp <= 0x31BF); }
+
+// The last n code points before byte offset end (fewer at the start of the text).
+std::string_view LastChars(std::string_view s, std::size_t end, std::size_t n) {
+    std::size_t b = end;
+    for (std::size_t k = 0; k < n && b > 0; ++k) {
+        --b;
+        while (b > 0 && (static_cast<unsigned char>(s[b]) & 0xC0) == 0x80) --b;
+    }
+    return s.substr(b, end - b);
+}
+
+std::size_t CountChars(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+int MapBoxDrawing(std::string& text) {
+    int changed = 0;
+    std::string out;
+    out.reserve(text.size());
+    char32_t prev = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        const char32_t cp = utf8::Next(text, i);
+        if (cp == U'╝' && IsZhuyin(prev)) {
+            out += "ˋ";
+            ++changed;
+        } else if (cp == U'╠') {
+            // A citation follows when 《 comes before the sentence or the line ends.
+            bool citation = false;
+            std::size_t j = i;
+            for (int k = 0; k < 16 && j < text.size(); ++k) {
+                const char32_t c = utf8::Next(text, j);
+                if (c == U'《') { citation = true; break; }
+                if (c == U'。' || c == U'，' || c == U'；' || c == '\n' || c == U'！' || c == U'？' || c == ',') break;
+            }
+            out += citation ? "--" : "—";
+            ++changed;
+        } else {
+            out.append(text, at, i - at);
+        }
+        prev = cp;
+    }
+    text = std::move(out);
+    return changed;
+}
+
+std::vector<std::size_t> OrphanCloses(std::string_view text) {
+    std::vector<std::size_t> out;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, kOpen.size(), kOpen) == 0) {
+            ++depth;
+            i += kOpen.size();
+        } else if (text.compare(i, kClose.size(), kClose) == 0) {
+            if (depth > 0) --depth;
+            else out.push_back(i);
+            i += kClose.size();
+        } else {
+            if (text[i] == '\n' || text.compare(i, 4, "<br>") == 0) depth = 0;
+            ++i;
+        }
+    }
+    return out;
+}
+
+void QuoteIndex::Add(std::string_view text) {
+    for (std::size_t open = text.find(kOpen); open != std::string_view::npos; open = text.find(kOpen, open + 1)) {
+        const std::size_t qs = open + kOpen.size();
+        const std::size_t close = text.find(kClose, qs);
+        if (close == std::string_view::npos) break;
+        const std::string_view q = text.substr(qs, close - qs);
+        if (q.empty() || q.find(kOpen) != std::string_view::npos || q.find('\n') != std::string_view::npos ||
+            q.size() > 600)
+            continue;
+        Quote entry;
+        entry.quote = std::string(q);
+        std::size_t lead = open;
+        if (lead >= kColon.size() && text.compare(lead - kColon.size(), kColon.size(), kColon) == 0) {
+            entry.colon = true;
+            lead -= kColon.size();
+        }
+        entry.before = std::string(LastChars(text, lead, 2));
+        if (CountChars(entry.before) < 2) continue;
+        byTail_[std::string(LastChars(q, q.size(), 6))].push_back(std::move(entry));
+    }
+}
+
+bool QuoteIndex::FindOne(std::string_view text, std::size_t close, std::size_t& at, std::string& insert) const {
+    bool found = false;
+    for (std::size_t n = 1; n <= 6; ++n) {
+        const std::string_view tail = LastChars(text, close, n);
+        if (CountChars(tail) < n) break;
+        const auto it = byTail_.find(std::string(tail));
+        if (it == byTail_.end()) continue;
+        for (const Quote& q : it->second) {
+            if (q.quote.size() > close || text.compare(close - q.quote.size(), q.quote.size(), q.quote) != 0) continue;
+            const std::size_t start = close - q.quote.size();
+            std::string add = q.colon ? "：“" : "“";
+            std::size_t lead = start;
+            if (q.colon && lead >= kColon.size() && text.compare(lead - kColon.size(), kColon.size(), kColon) == 0) {
+                add = "“";  // the colon survived here
+                lead -= kColon.size();
+            }
+            if (LastChars(text, lead, 2) != q.before) continue;
+            if (found && (start != at || add != insert)) return false;  // two places fit: no sure repair
+            found = true;
+            at = start;
+            insert = add;
+        }
+    }
+    return found;
+}
+
+int QuoteIndex::Mend(std::string& text) const {
+    int mended = 0;
+    std::vector<std::size_t> orphans = OrphanCloses(text);
+    for (auto it = orphans.rbegin(); it != orphans.rend(); ++it) {
+        std::size_t at = 0;
+        std::string insert;
+        if (!FindOne(text, *it, at, insert)) continue;
+        text.insert(at, insert);
+        ++mended;
+    }
+    return mended;
+}
+
+int QuoteIndex::Mendable(const std::string& text) const {
+    std::string copy = text;
+    return Mend(copy);
+}
+
+int BalanceTitleMarks(std::string& text) {
+    int fixed = 0;
+    auto count = [&](std::string_view m) {
+        std::size_t n = 0;
+        for (std::size_t p = text.find(m); p != std::string::npos; p = text.find(m, p + m.size())) ++n;
+        return n;
+    };
+    while (count("》") > count("《")) {
+        const std::size_t p = text.find("》》");
+        if (p == std::string::npos) break;
+        text.erase(p, std::string_view("》").size());
+        ++fixed;
+    }
+    return fixed;
+}
+
+bool HasLostCharacters(std::string_view text) { return text.find("??") != std::string_view::npos; }
+
+std::string JoinBr(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += (out.empty() ? "" : "<br>") + l;
+    return out;
+}
+
+}  // namespace qjdata
