@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "QtText.h"
 #include "UntMain.h"
+#include "app/Environment.h"
 #include "chain/LinkSearch.h"
 #include "db/Database.h"
 #include "detail/DetailView.h"
@@ -46,8 +47,7 @@ Stage& TheStage() {
 forms::TFrmMain& Window() {
     static forms::TFrmMain* w = [] {
         forms::SetMessageBoxHandler([](QWidget*, const std::string&, forms::MessageKind) {});
-        forms::MainEnvironment env = forms::DefaultEnvironment();
-        env.executablePath = [] { return TheStage().dir + "/qingjian"; };
+        forms::MainEnvironment env = app::MakeEnvironment(TheStage().dir + "/qingjian");
         auto* f = new forms::TFrmMain(env);
         f->show();
         f->SetClientSize(979, 830);
@@ -102,7 +102,7 @@ void CombinedWindow(benchmark::State& st) {
     f.LedtZiYi->setText(forms::Q("水"));
     for (auto _ : st) f.Btn2Click();
     st.counters["hits"] = static_cast<double>(f.RavOdiIds.size());
-    st.counters["key_derivations"] = static_cast<double>(f.Aconn.OpenCount());
+    st.counters["key_derivations"] = static_cast<double>(db::KeyDerivations());
 }
 BENCHMARK(CombinedWindow)->Arg(0)->Arg(2)->ArgName("meaning_scope")->Unit(benchmark::kMillisecond);
 

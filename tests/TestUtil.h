@@ -43,7 +43,7 @@ struct Char {
 };
 
 // Writes a character index file; records past the list are filled up to `records`
-// with a placeholder that no test looks for (stroke count 0, radical 一).
+// with a placeholder that no test looks for (□, stroke count 1, radical 一).
 inline void WriteRavOdi(const std::string& path, const std::vector<Char>& chars,
                         int records = qj::dict::RavOdiRecordCount) {
     std::string bytes;
@@ -53,19 +53,22 @@ inline void WriteRavOdi(const std::string& path, const std::vector<Char>& chars,
             const Char& c = chars[static_cast<std::size_t>(i)];
             qj::dict::PackRavOdiRecord(c.ch, c.readings, c.radical, c.strokes, rec);
         } else {
-            qj::dict::PackRavOdiRecord("\xA1\xF5", "x", "\xD2\xBB", 0, rec);  // □
+            qj::dict::PackRavOdiRecord("\xA1\xF5", "x", "\xD2\xBB", 1, rec);  // □
         }
         bytes.append(reinterpret_cast<const char*>(rec.data()), rec.size());
     }
     WriteFile(path, bytes);
 }
 
+// Writes an idiom index file; records past the list hold a placeholder (□□□□).
 inline void WriteChengYu(const std::string& path, const std::vector<std::string>& idioms,
                          int records = qj::dict::ChengYuRecordCount) {
     std::string bytes;
     qj::dict::ChengYuRecord rec;
     for (int i = 0; i < records; ++i) {
-        qj::dict::PackChengYuRecord(i < static_cast<int>(idioms.size()) ? idioms[static_cast<std::size_t>(i)] : "", rec);
+        qj::dict::PackChengYuRecord(i < static_cast<int>(idioms.size()) ? idioms[static_cast<std::size_t>(i)]
+                                                                          : "\xA1\xF5\xA1\xF5\xA1\xF5\xA1\xF5",
+                                    rec);
         bytes.append(reinterpret_cast<const char*>(rec.data()), rec.size());
     }
     WriteFile(path, bytes);

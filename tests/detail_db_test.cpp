@@ -1,5 +1,7 @@
 #include "db/Database.h"
 #include "detail/DetailView.h"
+#include "detail/MeaningSearch.h"
+#include "platform/GbkCodec.h"
 #include "platform/Error.h"
 #include "DbFixture.h"
 #include "TestUtil.h"
@@ -71,6 +73,7 @@ TEST(Database, ManyQueriesOnOneOpenConnection) {
     std::vector<qjtest::XhzdRow> rows;
     for (int i = 1; i <= 50; ++i) rows.push_back({i, "z", "", "", "", static_cast<long long>(i), "", "j" + std::to_string(i), ""});
     qjtest::WriteXhzd(path, rows);
+    const long long derivations = db::KeyDerivations();
     db::TDbConnection conn;
     db::TDbQuery query(conn);
     conn.SetDatabase(path, qjtest::FixturePassword);
@@ -79,7 +82,7 @@ TEST(Database, ManyQueriesOnOneOpenConnection) {
         query.Open();
         ASSERT_EQ(query.FieldAsText("jijie"), "j" + std::to_string(i));
     }
-    EXPECT_EQ(conn.OpenCount(), 1);  // one key derivation for the whole scan
+    EXPECT_EQ(db::KeyDerivations() - derivations, 1);  // one key derivation for the whole scan
     // A second reader (a detail display, another instance) reads while this one is open.
     db::TDbConnection other;
     db::TDbQuery otherQuery(other);
@@ -92,6 +95,68 @@ TEST(Database, ManyQueriesOnOneOpenConnection) {
     EXPECT_EQ(query.FieldAsText("jijie"), "j8");
     query.Close();
     conn.Close();
+    // The file is kept open and keyed: later connections derive no key again.
+    db::TDbConnection later;
+    db::TDbQuery laterQuery(later);
+    later.SetDatabase(path, qjtest::FixturePassword);
+    laterQuery.SetSql(db::IdQuery("xhzd", 9));
+    laterQuery.Open();
+    EXPECT_EQ(laterQuery.FieldAsText("jijie"), "j9");
+    EXPECT_EQ(db::KeyDerivations() - derivations, 1);
+    db::CloseCachedHandles();
+}
+
+TEST(Database, ClosingTheConnectionFirstLeavesTheQueryHarmless) {
+    qjtest::TempDir dir;
+    qjtest::WriteXhzd(dir / "RavOdi.db", {{1, "z", "", "", "", 1LL, "", "j", ""}});
+    db::TDbConnection conn;
+    db::TDbQuery query(conn);
+    conn.SetDatabase(dir / "RavOdi.db", qjtest::FixturePassword);
+    query.SetSql(db::IdQuery("xhzd", 1));
+    query.Open();
+    conn.Close();   // finalizes the statement under the open query
+    query.Close();  // nothing left to reset
+    EXPECT_FALSE(query.HasRow());
+    EXPECT_THROW(query.FieldAsText("jijie"), DatabaseError);
+    db::CloseCachedHandles();
+}
+
+TEST(MeaningSearch, KeywordsOnTheUtf8TextInIdOrder) {
+    qjtest::TempDir dir;
+    qjtest::WriteXhzd(dir / "RavOdi.db", {{1, "a", "", "", "", 1LL, "", U8(u8"清水。"), U8(u8"火")},
+                                          {2, "b", "", "", "", 1LL, "", U8(u8"\u4E00\u4E8C"), ""},
+                                          {4, "d", "", "", "", 1LL, "", "?", U8(u8"大火")}});
+    struct Case {
+        std::vector<std::string> keywords;  // GBK as typed
+        int scope;
+        std::vector<int> hits;              // of records 1..5
+    } cases[] = {
+        {{"水"}, 1, {1}}, {{"火"}, 1, {}}, {{"火"}, 2, {1, 4}}, {{"木", "火"}, 2, {1, 4}},
+        {{"\xD2\xBB\xB6\xFE"}, 1, {2}},             // 一二 whole
+        {{"?"}, 1, {4}},                                 // a typed question mark is itself
+        {{std::string(1, codec::Unmatchable)}, 2, {}},   // a character GBK lacks matches nothing
+    };
+    for (const Case& c : cases) {
+        detail::TMeaningSearch search(dir / "RavOdi.db", qjtest::FixturePassword, c.keywords, c.scope);
+        std::vector<int> hits;
+        for (int n = 1; n <= 5; ++n)
+            if (search.Matches(n)) hits.push_back(n);  // 3 and 5 have no row
+        EXPECT_EQ(hits, c.hits) << c.keywords.front() << " " << c.scope;
+    }
+    db::CloseCachedHandles();
+}
+
+TEST(DetailView, OverlongFieldsAreCutWithAMark) {
+    EXPECT_EQ(detail::BoundField("短"), "短");
+    const std::string run(detail::MaxUnbrokenRun + 100, 'a');
+    const std::string cut = detail::BoundField("前" + run);
+    EXPECT_EQ(cut, "前" + std::string(detail::MaxUnbrokenRun, 'a') + detail::CutMark);
+    std::string words;
+    while (words.size() < detail::MaxFieldBytes + 10) words += "ab ";
+    EXPECT_EQ(detail::BoundField(words).size(), detail::MaxFieldBytes + std::string(detail::CutMark).size());
+    std::string chinese;
+    while (chinese.size() < 60000) chinese += "中";
+    EXPECT_EQ(detail::BoundField(chinese), chinese);  // the longest entries are whole
 }
 
 TEST(Database, FailuresNameTheFileNeverThePassword) {

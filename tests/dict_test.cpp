@@ -173,23 +173,25 @@ TEST(CombinedSearch, KeywordSplitAndConditions) {
     RavOdiRecord r;
     PackRavOdiRecord("清", "qing", "氵", 11, r);
     int lookups = 0;
-    auto lookup = [&](int) { ++lookups; return Meaning{"水清。", "详：火"}; };
+    bool holds = true;
+    const MeaningTest meaning = [&](int) { ++lookups; return holds; };
     CombinedQuery q;
-    EXPECT_TRUE(MatchCombined(r, 1, q, lookup));
+    EXPECT_TRUE(MatchCombined(r, 1, q, meaning));
+    EXPECT_EQ(lookups, 0);  // no meaning condition, no lookup
     q.minStrokes = 11;
-    EXPECT_TRUE(MatchCombined(r, 1, q, lookup));
+    EXPECT_TRUE(MatchCombined(r, 1, q, meaning));
     q.minStrokes = 12;
     q.scope = 1;
-    q.keywords = {"水"};
-    EXPECT_FALSE(MatchCombined(r, 1, q, lookup));
+    EXPECT_FALSE(MatchCombined(r, 1, q, meaning));
     EXPECT_EQ(lookups, 1);  // queried although the strokes already turned it away
     q.minStrokes = 0;
-    q.keywords = {"火"};
-    EXPECT_FALSE(MatchCombined(r, 1, q, lookup));  // scope 1: the short explanation only
+    holds = false;
+    EXPECT_FALSE(MatchCombined(r, 1, q, meaning));
+    holds = true;
     q.scope = 2;
-    EXPECT_TRUE(MatchCombined(r, 1, q, lookup));
+    EXPECT_TRUE(MatchCombined(r, 1, q, meaning));
     q.radical = "水";
-    EXPECT_FALSE(MatchCombined(r, 1, q, lookup));
+    EXPECT_FALSE(MatchCombined(r, 1, q, meaning));
 }
 
 TEST(IdiomSearch, PatternBuilding) {

@@ -7,6 +7,11 @@
 #include "TestUtil.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 using namespace qj;
@@ -105,40 +110,80 @@ TEST(IniFile, WriteCreatesReplacesAndAddsLeavingOtherLinesAlone) {
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
-TEST(IniFile, FailedWriteThrowsAndKeepsTheFile) {
+TEST(IniFile, FailedWriteThrowsKeepsTheFileAndLeavesNoTemporaryFile) {
     qjtest::TempDir dir;
     TIniFile missingFolder(dir / "no/such/set.ini");
     EXPECT_THROW(missingFolder.WriteInteger("window", "left", 1), FileError);
 
-    if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
-    const std::string path = dir / "ro.ini";
+    // A write that cannot go through: a folder where the temporary file goes stops root too.
+    const std::string path = dir / "set.ini";
     qjtest::WriteFile(path, "[window]\nleft=5\n");
-    chmod(path.c_str(), 0444);
-    TIniFile ro(path);
-    EXPECT_THROW(ro.WriteInteger("window", "left", 1), FileError);
+    std::filesystem::create_directory(path + ".tmp");
+    TIniFile blocked(path);
+    try {
+        blocked.WriteInteger("window", "left", 1);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("set.ini"), std::string::npos);
+    }
     EXPECT_EQ(qjtest::ReadFile(path), "[window]\nleft=5\n");
+    std::filesystem::remove(path + ".tmp");
+
+    // A full disk: the temporary file is removed, the file is kept.
+    if (std::filesystem::exists("/dev/full")) {
+        std::filesystem::create_symlink("/dev/full", path + ".tmp");
+        EXPECT_THROW(blocked.WriteInteger("window", "left", 1), FileError);
+        EXPECT_EQ(qjtest::ReadFile(path), "[window]\nleft=5\n");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
+    }
+    if (geteuid() != 0) {
+        chmod(path.c_str(), 0444);
+        EXPECT_THROW(blocked.WriteInteger("window", "left", 1), FileError);
+        EXPECT_EQ(qjtest::ReadFile(path), "[window]\nleft=5\n");
+    }
 }
 
-TEST(HandleFile, OpensExistingOnlyExclusivelyAndReadsNothingWhenInvalid) {
+TEST(HandleFile, ReadersShareWritersAreKeptOutAndLoadedReadsComeFromMemory) {
     qjtest::TempDir dir;
     const std::string path = dir / "f.dat";
     THandleFile missing;
     EXPECT_FALSE(missing.Open(path));
+    EXPECT_EQ(missing.Error(), ENOENT);
     EXPECT_FALSE(std::filesystem::exists(path));  // never created
     char buf[4] = {1, 2, 3, 4};
     EXPECT_EQ(missing.Read(buf, 4), 0u);
+    THandleFile folder;
+    EXPECT_FALSE(folder.Open(dir.Path()));
+    EXPECT_EQ(folder.Error(), EISDIR);
 
     qjtest::WriteFile(path, "abcdef");
     THandleFile a, b;
     ASSERT_TRUE(a.Open(path));
-    EXPECT_FALSE(b.Open(path));  // held without sharing
+    EXPECT_TRUE(b.Open(path));  // a second reader (another window, another user)
+    const int writer = open(path.c_str(), O_RDWR);
+    EXPECT_NE(flock(writer, LOCK_EX | LOCK_NB), 0);  // a writer that locks is kept out
     EXPECT_EQ(a.Read(buf, 4), 4u);
     EXPECT_EQ(a.Read(buf, 4), 2u);
     ASSERT_TRUE(a.SeekStart());
     EXPECT_EQ(a.Read(buf, 1), 1u);
     EXPECT_EQ(buf[0], 'a');
+    ASSERT_TRUE(b.Load());
+    qjtest::WriteFile(path, "xyz");  // the loaded copy is what the reads see
+    EXPECT_EQ(b.Contents(), "abcdef");
+    ASSERT_TRUE(b.SeekStart());
+    EXPECT_EQ(b.Read(buf, 4), 4u);
+    EXPECT_EQ(std::string(buf, 4), "abcd");
+    EXPECT_EQ(b.Read(buf, 4), 2u);
     a.Close();
-    EXPECT_TRUE(b.Open(path));
+    b.Close();
+    EXPECT_EQ(flock(writer, LOCK_EX | LOCK_NB), 0);
+    close(writer);
+    THandleFile held;
+    const int w2 = open(path.c_str(), O_RDWR);
+    ASSERT_EQ(flock(w2, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(held.Open(path));
+    EXPECT_EQ(held.Error(), EWOULDBLOCK);
+    close(w2);
 }
 
 TEST(AppPath, FolderEndsInSeparator) {

@@ -8,9 +8,11 @@
 #include "UntBuShou.h"
 #include "UntHelp.h"
 #include "UntMain.h"
+#include "app/Environment.h"
 #include "detail/DetailView.h"
 #include "platform/GbkCodec.h"
 #include "platform/IniFile.h"
+#include "dict/Records.h"
 
 #include <QTextBlock>
 
@@ -70,8 +72,7 @@ protected:
         SetMessageBoxHandler({});
     }
     TFrmMain& Open() {
-        MainEnvironment env;
-        env.executablePath = [this] { return dir / "qingjian"; };
+        MainEnvironment env = app::MakeEnvironment(dir / "qingjian");
         env.tick = [this] { return tick; };
         env.openUrl = [this](const std::string& u) { opened.push_back(u); return false; };
         w = std::make_unique<TFrmMain>(env);
@@ -145,35 +146,91 @@ TEST_F(Window, StateTwoOpensMaximisedAndCloseKeepsThePlacement) {
     EXPECT_EQ(Open().WindowStateValue(), 0);  // outside 0..2: normal
 }
 
-TEST_F(Window, UnwritableSettingsAreReportedOnceAndTheWindowStillCloses) {
+TEST_F(Window, UnreadableSettingsAreSaidOnceAndNeverOverwritten) {
     std::filesystem::create_directory(dir / "dat/set.ini");  // a folder where the file should be
     TFrmMain& f = Open();
+    QApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("无法读取设置文件"), std::string::npos);
+    EXPECT_NE(messages[0].text.find("dat/set.ini"), std::string::npos);
+    EXPECT_EQ(f.pos(), QPoint(10, 10));  // the defaults
     f.close();
     EXPECT_FALSE(f.isVisible());
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages.size(), 1u);  // nothing more at close, and nothing written
     EXPECT_TRUE(std::filesystem::is_directory(dir / "dat/set.ini"));
 }
 
-TEST_F(Window, MissingIndexFileIsNamedOnceAndItsSearchFindsNothing) {
+TEST_F(Window, AFailedWriteAtCloseIsReportedOnceAndLeavesNoTemporaryFile) {
+    qjtest::WriteFile(dir / "dat/set.ini", "[window]\nleft=50\n");
+    qjtest::WriteFile(dir / "dat/set.ini.tmp", "[window]\nle");  // a close that was killed left this
+    TFrmMain& f = Open();
+    EXPECT_FALSE(std::filesystem::exists(dir / "dat/set.ini.tmp"));  // removed at start
+    std::filesystem::create_directory(dir / "dat/set.ini.tmp");     // and now the write cannot go through it
+    f.close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Error);
+    EXPECT_NE(messages[0].text.find("无法写入设置文件"), std::string::npos);
+    EXPECT_EQ(Ini(), "[window]\nleft=50\n");
+    std::filesystem::remove(dir / "dat/set.ini.tmp");
+}
+
+TEST_F(Window, MissingOrDamagedIndexFilesAreNamedWithTheCauseAndFindNothing) {
     std::filesystem::remove(dir / "dat/RavOdi.dat");
     TFrmMain& f = Open();
+    QApplication::processEvents();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].text.find("dat/RavOdi.dat"), std::string::npos);
+    EXPECT_NE(messages[0].text.find("dat/RavOdi.dat：文件不存在"), std::string::npos) << messages[0].text;
     EXPECT_EQ(messages[0].text.find("ChengYu.dat"), std::string::npos);
     f.RdoBiHua->setChecked(true);
     f.Btn1Click();
     EXPECT_TRUE(f.RavOdiIds.empty());
     EXPECT_EQ(f.GridRavOdi->RowCount(), 1);
-    // A second instance cannot open the file this one holds.
-    TFrmMain* first = w.release();
+    f.Btn2Click();  // every condition off: still nothing, the file has no records
+    EXPECT_TRUE(f.RavOdiIds.empty());
+    w.reset();
+
+    // A second window reads the same files as the first.
+    qjtest::WriteRavOdi(dir / "dat/RavOdi.dat", kChars);
+    TFrmMain* first = &Open();
+    w.release();
     messages.clear();
     TFrmMain& second = Open();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].text.find("dat/ChengYu.dat"), std::string::npos);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.empty());
     second.close();
     first->close();
     delete first;
+
+    std::string random(dict::RavOdiRecordCount * dict::RavOdiRecordSize, '\0');
+    for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 2654435761u) >> 13);
+    const std::string goodR = qjtest::ReadFile(dir / "dat/RavOdi.dat"), goodC = qjtest::ReadFile(dir / "dat/ChengYu.dat");
+    struct Case {
+        std::string ravOdi, chengYu;
+        const char* said;
+        bool idiomsDamaged;
+    };
+    for (const Case& c : {Case{"", goodC, "dat/RavOdi.dat：文件是空的", false},
+                          Case{std::string(57 * 100, 'a'), goodC, "dat/RavOdi.dat：文件不完整", false},
+                          Case{random, goodC, "dat/RavOdi.dat：文件已损坏：第 1 条记录", false},
+                          Case{goodR, std::string(35 * 13000, '\x01'), "dat/ChengYu.dat：文件已损坏：第 1 条记录", true}}) {
+        qjtest::WriteFile(dir / "dat/RavOdi.dat", c.ravOdi);
+        qjtest::WriteFile(dir / "dat/ChengYu.dat", c.chengYu);
+        messages.clear();
+        TFrmMain& g = Open();
+        QApplication::processEvents();
+        ASSERT_EQ(messages.size(), 1u) << c.said;
+        EXPECT_NE(messages[0].text.find(c.said), std::string::npos) << messages[0].text;
+        g.RdoBiHua->setChecked(true);
+        g.CboAllBiHua->setCurrentIndex(3);
+        g.Btn1Click();
+        g.LedtChengYu->setText("=");
+        g.BtnChengYuClick();
+        EXPECT_EQ(g.RavOdiIds.empty(), !c.idiomsDamaged) << c.said;
+        EXPECT_EQ(g.ChengYuIds.empty(), c.idiomsDamaged) << c.said;
+        w.reset();
+    }
+    qjtest::WriteFile(dir / "dat/RavOdi.dat", goodR);
+    qjtest::WriteFile(dir / "dat/ChengYu.dat", goodC);
 }
 
 TEST_F(Window, StrokeSearchListsFileOrderLaysOutTheGridAndCounts) {
@@ -520,4 +577,138 @@ TEST(Dialogs, HelpTextAboutCaptionAndTheErrorFullStop) {
     EXPECT_EQ(ErrorDisplayText("done."), "done.");
     EXPECT_EQ(ErrorDisplayText("stop!"), "stop!");
     EXPECT_EQ(ErrorDisplayText(""), "");
+}
+
+TEST_F(Window, EntriesShownWhileTheMeaningScanRunsLeaveItsQueryAlone) {
+    TFrmMain& f = Open();
+    f.CboZiYi->setCurrentIndex(2);
+    f.LedtZiYi->setText(Q("水"));
+    f.LedtChengYu->setText(Q("百战"));
+    f.RdoBiHua->setChecked(true);
+    f.CboAllBiHua->setCurrentIndex(3);
+    f.Btn1Click();  // 中 长 水, so that the grid has cells
+    int outer = 0, depth = 0;
+    bool idiomShown = false;
+    std::string charShown;
+    // Acts only in the scan's own steps, not in those of the searches it lets run.
+    f.ProcessMessages = [&] {
+        if (depth) return;
+        ++depth;
+        ++outer;
+        if (outer == 3) f.BtnChengYuClick();  // an idiom search shows its first entry at once
+        if (outer == 5) {
+            f.GridChengYu->SelectCell(1 % f.GridChengYu->ColCount(), 1 / f.GridChengYu->ColCount());
+            f.GridChengYuDblClick();
+            idiomShown = f.Memo2->Text().find("百战不殆") != std::string::npos;
+        }
+        if (outer == 9) {  // the grid still shows the last search; the list holds 河 and 海 so far
+            f.GridRavOdi->SelectCell(0, 0);
+            f.GridRavOdiDblClick();
+            charShown = f.Memo1->Text();
+        }
+        --depth;
+    };
+    f.Btn2Click();
+    EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{5, 6}));  // the scan's hits are whole
+    EXPECT_EQ(f.ChengYuIds, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(idiomShown);
+    EXPECT_NE(charShown.find("汉字：河"), std::string::npos);
+    EXPECT_TRUE(f.Btn2->isEnabled() && f.Btn1->isEnabled() && f.BtnChengYu->isEnabled());
+    // The right click counts what the scan has found so far.
+    int steps = 0;
+    f.ProcessMessages = [&] {
+        if (++steps == 20000) f.GridRavOdiMouseUp(Qt::RightButton);
+    };
+    messages.clear();
+    f.Btn2Click();
+    EXPECT_EQ(messages.at(1).text, "共找到 2 个汉字！");
+}
+
+TEST_F(Window, PlacementFromTheSettingsStaysOnTheScreen) {
+    struct Case {
+        const char* ini;
+    };
+    for (const char* ini : {"width=32767\nheight=400\n", "width=2147483647\nheight=2147483647\n", "top=0x7fffffff\n",
+                            "left=-5000\ntop=99999\n", "width=-40\nheight=-3\n"}) {
+        qjtest::WriteFile(dir / "dat/set.ini", std::string("[window]\n") + ini);
+        TFrmMain& f = Open();
+        const QRect a = f.screen()->availableGeometry();
+        EXPECT_GE(f.x(), a.left()) << ini;
+        EXPECT_GE(f.y(), a.top()) << ini;
+        EXPECT_LE(f.x() + f.width(), a.left() + a.width()) << ini;
+        EXPECT_LE(f.y() + f.height(), a.top() + a.height()) << ini;
+        f.RdoBiHua->setChecked(true);
+        f.Btn1Click();  // quick: the progress bar is no wider than the screen
+        f.close();
+        const std::string saved = Ini();
+        TIniFile back(dir / "dat/set.ini");
+        EXPECT_LE(back.ReadInteger("window", "width", 0), a.width()) << ini;
+        EXPECT_LE(back.ReadInteger("window", "top", 0), a.top() + a.height()) << ini;
+        w.reset();
+    }
+    // A placement that fits is kept as it is.
+    qjtest::WriteFile(dir / "dat/set.ini", "[window]\nleft=50\ntop=60\nwidth=500\nheight=450\n");
+    TFrmMain& g = Open();
+    EXPECT_EQ(g.pos(), QPoint(50, 60));
+    EXPECT_EQ(g.ClientWidth(), 500);
+    EXPECT_EQ(g.ClientHeight(), 450);
+}
+
+TEST_F(Window, TypedCharactersGbkLacksMatchNothing) {
+    std::vector<qjtest::XhzdRow> rows;
+    for (std::size_t i = 0; i < kChars.size(); ++i)
+        rows.push_back({static_cast<long long>(i + 1), codec::GbkToUtf8(kChars[i].ch), "p", "p1", "", 1LL, "",
+                        i == 2 ? "?" : U8(u8"字"), ""});
+    qjtest::WriteXhzd(dir / "dat/RavOdi.db", rows);
+    TFrmMain& f = Open();
+    f.CboZiYi->setCurrentIndex(2);
+    for (const char* typed : {"\xF0\x9F\x98\x80", "\xF0\xA0\x80\x80"}) {  // 😀, 𠀀
+        f.LedtZiYi->setText(QString::fromUtf8(typed));
+        f.Btn2Click();
+        EXPECT_TRUE(f.RavOdiIds.empty()) << typed;
+    }
+    f.LedtZiYi->setText("?");
+    f.Btn2Click();
+    EXPECT_EQ(f.RavOdiIds, std::vector<std::int32_t>{3});  // a typed question mark is itself
+    f.LedtPinYin->setText(QString::fromUtf8(u8"中😀国𠀀"));
+    f.Btn1Click();
+    EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{1, 7}));
+    f.LedtPinYin->setText(QString::fromUtf8(u8"zh😀"));
+    f.Btn1Click();
+    EXPECT_TRUE(f.RavOdiIds.empty());
+    f.LedtChengYu->setText(QString::fromUtf8(u8"百战😀"));
+    f.BtnChengYuClick();
+    EXPECT_TRUE(f.ChengYuIds.empty());
+}
+
+TEST_F(Window, BadSettingsAndWordListsAreNamedWithTheirCause) {
+    std::filesystem::remove(dir / "dat/app.ini");
+    TFrmMain& f = Open();
+    f.LedtChengYu->setText(Q("百战"));
+    Guarded(&f, [&] { f.BtnChengYuClick(); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("dat/app.ini"), std::string::npos) << messages[0].text;
+    EXPECT_NE(messages[0].text.find("无法读取程序设置"), std::string::npos);
+    qjtest::WriteFile(dir / "dat/app.ini", "[maker]\nurl=x\n");
+    Guarded(&f, [&] { f.GridChengYuDblClick(); });
+    EXPECT_NE(messages.at(1).text.find("没有数据库密码"), std::string::npos);
+
+    std::filesystem::remove(dir / "dat/ChengYu.txt");
+    std::filesystem::create_directory(dir / "dat/ChengYu.txt");
+    f.LedtWord->setText(Q("一"));
+    Guarded(&f, [&] { f.BtnLinkedClick(); });
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_NE(messages[2].text.find("dat/ChengYu.txt"), std::string::npos);
+    EXPECT_EQ(messages[2].text.find("没有找到符合条件的成语龙"), std::string::npos);
+    EXPECT_TRUE(f.BtnLinked->isEnabled());
+}
+
+TEST_F(Window, AnOverlongFieldIsShownCutWithAMark) {
+    qjtest::WriteChengYuDb(dir / "dat/ChengYu.db", {{1, U8(u8"百战百胜"), "b", std::string(1 << 20, 'x'), "", ""}});
+    TFrmMain& f = Open();
+    f.LedtChengYu->setText(Q("百战百"));
+    f.BtnChengYuClick();
+    const std::string shown = f.Memo2->Text();
+    EXPECT_LT(shown.size(), 10000u);
+    EXPECT_NE(shown.find(detail::CutMark), std::string::npos);
 }

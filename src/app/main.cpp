@@ -3,9 +3,11 @@
 #include <exception>
 
 #include "Dialogs.h"
-#include "QtText.h"
 #include "UntMain.h"
+#include "app/Environment.h"
+#include "platform/AppPath.h"
 #include "platform/Error.h"
+#include "platform/Version.h"
 
 namespace {
 
@@ -24,10 +26,10 @@ public:
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qingjian"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0.01"));
+    QApplication::setApplicationVersion(QString::fromLatin1(qj::Version));
     QGuiApplication::setDesktopFileName(QStringLiteral("qingjian"));
     try {
-        qj::forms::TFrmMain frmMain;
+        qj::forms::TFrmMain frmMain(qj::app::MakeEnvironment(qj::ExecutablePath()));
         frmMain.show();
         QApplication::exec();
     } catch (const qj::Error& e) {

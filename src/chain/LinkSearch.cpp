@@ -2,14 +2,16 @@
 
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
+#include "platform/ScopeExit.h"
 #include "platform/TextLines.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qj::chain {
 
@@ -164,12 +166,23 @@ LinkOutcome LinkChengYu(const std::vector<std::string>& words, int startLine, st
 }
 
 std::vector<std::string> LoadWordList(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError("无法读取成语字库 " + GbkPath(path) + "：" + ErrnoText(errno));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) throw FileError("无法读取成语字库 " + GbkPath(path));
-    return SplitLines(ss.str());
+    auto fail = [&path](int err) { throw FileError("无法读取成语字库 " + GbkPath(path) + "：" + ErrnoText(err)); };
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fail(errno);
+    ScopeExit closing([fd] { close(fd); });
+    struct stat st;
+    if (fstat(fd, &st) != 0) fail(errno);
+    if (S_ISDIR(st.st_mode)) fail(EISDIR);
+    std::string text;
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(errno);
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    return SplitLines(text);
 }
 
 }  // namespace qj::chain

@@ -1,6 +1,7 @@
 #define SQLITE_HAS_CODEC 1
 #include "db/Database.h"
 
+#include "db/Schema.h"
 #include "platform/AtomicFile.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
@@ -9,7 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <map>
 
 namespace qj::db {
 namespace {
@@ -27,53 +31,92 @@ bool IsDigits(std::string_view s) {
     return true;
 }
 
-}  // namespace
-
-TDbConnection::~TDbConnection() { Close(); }
-
-void TDbConnection::SetDatabase(std::string path, std::string password) {
-    Close();
-    path_ = std::move(path);
-    password_ = std::move(password);
+void KeyAndPage(sqlite3* db, const std::string& password) {
+    sqlite3_key(db, password.data(), static_cast<int>(password.size()));
+    const std::string page = "PRAGMA cipher_page_size = " + std::to_string(schema::CipherPageSize) + ";";
+    sqlite3_exec(db, page.c_str(), nullptr, nullptr, nullptr);
 }
 
-void TDbConnection::Open() {
-    if (db_) return;
+// The kept handles, by file and (a digest of) the key; the key itself is not kept.
+struct Kept {
+    sqlite3* db;
+};
+std::map<std::pair<std::string, std::size_t>, Kept>& Cache() {
+    static std::map<std::pair<std::string, std::size_t>, Kept> cache;
+    return cache;
+}
+long long derivations = 0;
+
+sqlite3* OpenKeyed(const std::string& path, const std::string& password) {
     struct stat st;
-    if (path_.empty() || stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        Fail(path_, "不存在，无法打开");
+    if (path.empty() || stat(path.c_str(), &st) != 0) Fail(path, "不存在，无法打开");
+    if (!S_ISREG(st.st_mode)) Fail(path, "不是数据库文件");
+    if (access(path.c_str(), R_OK) != 0) Fail(path, "无法读取：" + ErrnoText(errno));
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const std::string why = db ? codec::Utf8ToGbk(sqlite3_errmsg(db)) : std::string();
         sqlite3_close(db);
-        throw DatabaseError("数据库 " + GbkPath(path_) + " 无法打开：" + why);
+        throw DatabaseError("数据库 " + GbkPath(path) + " 无法打开：" + why);
     }
-    if (sqlite3_key(db, password_.data(), static_cast<int>(password_.size())) != SQLITE_OK) {
-        sqlite3_close(db);
-        Fail(path_, "无法设置密码");
-    }
+    KeyAndPage(db, password);
     // A reader keeps its shared lock while open instead of taking it (and checking the
     // file) at every statement; other readers are not held up.
     sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
     // The key is checked at the first read: a wrong one makes the file unreadable.
+    ++derivations;
     const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
-        if (rc == SQLITE_NOTADB) Fail(path_, "无法读取：密码设置不对，或文件不是本程序的数据库");
-        Fail(path_, "无法读取");
+        if (rc == SQLITE_NOTADB) Fail(path, "无法读取：密码设置不对，或文件不是本程序的数据库");
+        Fail(path, "无法读取");
     }
-    db_ = db;
-    ++opens_;
+    return db;
+}
+
+void WipePassword(std::string& p) {
+    std::fill(p.begin(), p.end(), '\0');
+    p.clear();
+}
+
+}  // namespace
+
+void CloseCachedHandles() {
+    for (auto& [key, kept] : Cache()) sqlite3_close_v2(kept.db);
+    Cache().clear();
+}
+
+long long KeyDerivations() { return derivations; }
+
+TDbConnection::~TDbConnection() {
+    Close();
+    WipePassword(password_);
+}
+
+void TDbConnection::SetDatabase(std::string path, std::string password) {
+    Close();
+    path_ = std::move(path);
+    WipePassword(password_);
+    password_ = std::move(password);
+    keyDigest_ = std::hash<std::string>{}(password_);
+}
+
+void TDbConnection::Open() {
+    if (db_) return;
+    const auto key = std::make_pair(path_, keyDigest_);
+    auto it = Cache().find(key);
+    if (it == Cache().end()) it = Cache().emplace(key, Kept{OpenKeyed(path_, password_)}).first;
+    db_ = it->second.db;
+    WipePassword(password_);
 }
 
 void TDbConnection::Close() {
+    for (TDbQuery* q : queries_) q->Forget();
     for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
     statements_.clear();
-    if (db_) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
+    db_ = nullptr;  // the handle stays kept for the next open
 }
+
+void TDbConnection::Detach(TDbQuery* q) { queries_.erase(std::remove(queries_.begin(), queries_.end(), q), queries_.end()); }
 
 sqlite3_stmt* TDbConnection::Prepared(const std::string& sql) {
     auto it = statements_.find(sql);
@@ -93,6 +136,13 @@ std::string IdQuery(std::string_view table, long long id) {
     return "Select * From [" + std::string(table) + "] Where id=" + std::to_string(id);
 }
 
+TDbQuery::TDbQuery(TDbConnection& conn) : conn_(conn) { conn_.Attach(this); }
+
+TDbQuery::~TDbQuery() {
+    Close();
+    conn_.Detach(this);
+}
+
 void TDbQuery::SetSql(std::string sql) {
     Close();
     sql_ = std::move(sql);
@@ -102,7 +152,7 @@ void TDbQuery::Open() {
     Close();
     conn_.Open();
     // A statement ending in "=<number>" is kept prepared with the number as its parameter,
-    // so the combined search's 20823 lookups parse the statement once.
+    // so that many lookups parse the statement once.
     const std::size_t eq = sql_.rfind('=');
     if (eq != std::string::npos && IsDigits(std::string_view(sql_).substr(eq + 1))) {
         stmt_ = conn_.Prepared(sql_.substr(0, eq + 1) + "?1");
@@ -112,11 +162,11 @@ void TDbQuery::Open() {
     }
     const int rc = sqlite3_step(stmt_);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        sqlite3_reset(stmt_);
         stmt_ = nullptr;
         Fail(conn_.Path(), "查询失败", conn_.Handle());
     }
     hasRow_ = rc == SQLITE_ROW;
-    active_ = true;
     const int n = sqlite3_column_count(stmt_);
     names_.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -126,7 +176,7 @@ void TDbQuery::Open() {
 }
 
 int TDbQuery::Column(std::string_view name) const {
-    if (!active_) throw DatabaseError("查询尚未打开");
+    if (!stmt_) throw DatabaseError("查询尚未打开");
     for (std::size_t i = 0; i < names_.size(); ++i)
         if (sqlite3_stricmp(names_[i].c_str(), std::string(name).c_str()) == 0) return static_cast<int>(i);
     Fail(conn_.Path(), "缺少列 " + std::string(name));
@@ -151,7 +201,11 @@ std::optional<long long> TDbQuery::FieldAsInteger(std::string_view name) const {
 void TDbQuery::Close() {
     if (stmt_) sqlite3_reset(stmt_);
     stmt_ = nullptr;
-    active_ = false;
+    hasRow_ = false;
+}
+
+void TDbQuery::Forget() {
+    stmt_ = nullptr;
     hasRow_ = false;
 }
 
@@ -162,7 +216,7 @@ TDbWriter::TDbWriter(std::string path, const std::string& password) : path_(std:
         db_ = nullptr;
         Fail(tmp_, "无法创建");
     }
-    if (sqlite3_key(db_, password.data(), static_cast<int>(password.size())) != SQLITE_OK) Fail(tmp_, "无法设置密码", db_);
+    KeyAndPage(db_, password);
     Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;");
 }
 

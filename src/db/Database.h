@@ -1,8 +1,9 @@
 #pragma once
 // The detail databases: SQLite files encrypted with SQLCipher, read one row by id.
-// One connection serves both databases, one at a time.
+// Opening a file and checking its key costs the key derivation (tens of milliseconds), so
+// the opened files are kept, one handle a file and key, until CloseCachedHandles(); a
+// connection borrows that handle while it is open and has its own statements on it.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ struct sqlite3_stmt;
 
 namespace qj::db {
 
+class TDbQuery;
+
 class TDbConnection {
 public:
     TDbConnection() = default;
@@ -26,56 +29,67 @@ public:
     void SetDatabase(std::string path, std::string password);
     const std::string& Path() const { return path_; }
 
-    // Opens and checks the key. Throws qj::DatabaseError naming the file, never the key.
+    // Opens (or borrows the kept handle) and checks the key. Throws qj::DatabaseError naming
+    // the file, never the key.
     void Open();
     bool Connected() const { return db_ != nullptr; }
+    // Finalizes this connection's statements; its queries are closed with them.
     void Close();
 
     sqlite3* Handle() const { return db_; }
-    // Statements stay prepared while the connection is open.
+    // Prepared once while the connection is open; finalized at Close.
     sqlite3_stmt* Prepared(const std::string& sql);
 
-    // Counts opens, so that tests and benchmarks can see key derivations.
-    long long OpenCount() const { return opens_; }
-
 private:
+    friend class TDbQuery;
+    void Attach(TDbQuery* q) { queries_.push_back(q); }
+    void Detach(TDbQuery* q);
+
     std::string path_;
-    std::string password_;
+    std::string password_;  // only until the file is opened; the kept handle is found by its digest
+    std::size_t keyDigest_ = 0;
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
-    long long opens_ = 0;
+    std::vector<TDbQuery*> queries_;
 };
+
+// Closes the kept handles (the window's close); statements still open keep theirs until
+// they are finalized.
+void CloseCachedHandles();
+// Key derivations so far: one for each file opened (benchmarks and tests count them).
+long long KeyDerivations();
 
 // A query on the connection: set the statement text, open (which opens the connection
 // when it is closed), read the row's columns by name, close.
 class TDbQuery {
 public:
-    explicit TDbQuery(TDbConnection& conn) : conn_(conn) {}
-    ~TDbQuery() { Close(); }
+    explicit TDbQuery(TDbConnection& conn);
+    ~TDbQuery();
+    TDbQuery(const TDbQuery&) = delete;
+    TDbQuery& operator=(const TDbQuery&) = delete;
 
     void SetSql(std::string sql);
-    const std::string& Sql() const { return sql_; }
     void Open();
-    bool Active() const { return active_; }
     // False when the statement found no row.
     bool HasRow() const { return hasRow_; }
     // A missing column throws; a NULL value is the empty text (or no integer).
-    std::string FieldAsText(std::string_view name) const;
+    std::string FieldAsText(std::string_view name) const;  // GBK
     std::optional<long long> FieldAsInteger(std::string_view name) const;
     void Close();
 
 private:
+    friend class TDbConnection;
+    void Forget();  // the connection finalized the statement
     int Column(std::string_view name) const;
 
     TDbConnection& conn_;
     std::string sql_;
     sqlite3_stmt* stmt_ = nullptr;
-    bool active_ = false;
     bool hasRow_ = false;
     std::vector<std::string> names_;
 };
 
-// The query by id of both detail views and the combined search.
+// The query by id of both detail views.
 std::string IdQuery(std::string_view table, long long id);
 
 // Writes a new encrypted database (the data build and test fixtures).

@@ -15,3 +15,9 @@ inline constexpr char CreateChengYu[] =
 inline constexpr char InsertChengYu[] = "INSERT INTO ChengYu VALUES (?1,?2,?3,?4,?5,?6)";
 
 }  // namespace qj::db::schema
+
+namespace qj::db::schema {
+// Cipher pages of 4 KiB: a fifth of the pages to decrypt and authenticate than SQLCipher's
+// default 1 KiB, for the whole-table reads of the meaning search.
+inline constexpr int CipherPageSize = 4096;
+}  // namespace qj::db::schema

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "platform/Error.h"
+#include "platform/GbkText.h"
 
 #include <cstdio>
 
@@ -19,6 +20,23 @@ std::string ReplaceBr(std::string text) {
     }
     out.append(text, from, std::string::npos);
     return out;
+}
+
+std::string BoundField(std::string gbk) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < gbk.size();) {
+        const unsigned char c = static_cast<unsigned char>(gbk[i]);
+        // Bytes of two-byte characters, blanks and line ends are places a line can break.
+        const bool breaks = c <= 0x20 || gbk::IsLeadByte(c);
+        run = breaks ? 0 : run + 1;
+        if (run > MaxUnbrokenRun || i >= MaxFieldBytes) {
+            gbk.resize(i);
+            gbk += CutMark;
+            return gbk;
+        }
+        i += gbk::IsLeadByte(c) && i + 1 < gbk.size() ? 2 : 1;
+    }
+    return gbk;
 }
 
 std::string FormatRavOdiEntry(const RavOdiEntry& e) {
@@ -74,14 +92,14 @@ RavOdiEntry ReadRavOdiEntry(db::TDbConnection& conn, db::TDbQuery& query, int id
     CloseAfter guard{conn, query};
     RunById(query, "xhzd", id);
     RavOdiEntry e;
-    e.zi = query.FieldAsText("zi");
-    e.pinyin = query.FieldAsText("pinyin");
-    e.py = query.FieldAsText("py");
-    e.bushou = query.FieldAsText("bushou");
+    e.zi = BoundField(query.FieldAsText("zi"));
+    e.pinyin = BoundField(query.FieldAsText("pinyin"));
+    e.py = BoundField(query.FieldAsText("py"));
+    e.bushou = BoundField(query.FieldAsText("bushou"));
     e.bihua = query.FieldAsInteger("bihua");
-    e.wubi = query.FieldAsText("wubi");
-    e.jijie = query.FieldAsText("jijie");
-    e.xiangjie = query.FieldAsText("xiangjie");
+    e.wubi = BoundField(query.FieldAsText("wubi"));
+    e.jijie = BoundField(query.FieldAsText("jijie"));
+    e.xiangjie = BoundField(query.FieldAsText("xiangjie"));
     return e;
 }
 
@@ -89,11 +107,11 @@ ChengYuEntry ReadChengYuEntry(db::TDbConnection& conn, db::TDbQuery& query, int 
     CloseAfter guard{conn, query};
     RunById(query, "ChengYu", id);
     ChengYuEntry e;
-    e.ChengYu = query.FieldAsText("ChengYu");
-    e.PinYin = query.FieldAsText("PinYin");
-    e.DianGu = query.FieldAsText("DianGu");
-    e.ChuChu = query.FieldAsText("ChuChu");
-    e.LiZi = query.FieldAsText("LiZi");
+    e.ChengYu = BoundField(query.FieldAsText("ChengYu"));
+    e.PinYin = BoundField(query.FieldAsText("PinYin"));
+    e.DianGu = BoundField(query.FieldAsText("DianGu"));
+    e.ChuChu = BoundField(query.FieldAsText("ChuChu"));
+    e.LiZi = BoundField(query.FieldAsText("LiZi"));
     return e;
 }
 

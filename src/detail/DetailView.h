@@ -25,6 +25,14 @@ struct ChengYuEntry {
 // Every "<br>" becomes CR LF.
 std::string ReplaceBr(std::string text);
 
+// A field as the pane shows it. A text pane lays out a long run without a place to break in
+// time that grows with the square of its length, so a field is cut, with a mark, where such a
+// run grows past a few thousand bytes or the field past any entry of the dictionary.
+inline constexpr std::size_t MaxFieldBytes = 96 * 1024;
+inline constexpr std::size_t MaxUnbrokenRun = 4096;
+inline constexpr char CutMark[] = "……（以下过长，从略）";
+std::string BoundField(std::string gbk);
+
 std::string FormatRavOdiEntry(const RavOdiEntry& e);  // "<br>" already replaced
 std::string FormatChengYuEntry(const ChengYuEntry& e);
 

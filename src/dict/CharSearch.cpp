@@ -57,22 +57,12 @@ bool MatchInitial(std::string_view readings, std::string_view initial) {
     return false;
 }
 
-bool MatchCombined(const RavOdiRecord& rec, int recordNumber, const CombinedQuery& q, const MeaningLookup& lookup) {
+bool MatchCombined(const RavOdiRecord& rec, int recordNumber, const CombinedQuery& q, const MeaningTest& meaning) {
     bool pass = true;
     if (!q.initial.empty() && !MatchInitial(RecordReadings(rec), q.initial)) pass = false;
     if (pass && !q.radical.empty() && !gbk::Equal(RecordRadical(rec), q.radical)) pass = false;
     if (pass && q.minStrokes > 0 && RecordStrokes(rec) < q.minStrokes) pass = false;
-    if (q.scope == 1 || q.scope == 2) {
-        const Meaning m = lookup(recordNumber);
-        bool any = false;
-        for (const std::string& k : q.keywords) {
-            if (gbk::Pos(k, m.jijie) >= 1 || (q.scope == 2 && gbk::Pos(k, m.xiangjie) >= 1)) {
-                any = true;
-                break;
-            }
-        }
-        if (!any) pass = false;
-    }
+    if ((q.scope == 1 || q.scope == 2) && !meaning(recordNumber)) pass = false;
     return pass;
 }
 

@@ -32,18 +32,14 @@ struct CombinedQuery {
     int scope = 0;              // 0 off, 1 short explanation, 2 short or detailed
 };
 
-struct Meaning {
-    std::string jijie;
-    std::string xiangjie;
-};
-
-// Looks up a record's explanations (the detail database); may throw.
-using MeaningLookup = std::function<Meaning(int recordNumber)>;
+// Whether the explanations of a record hold one of the query's keywords under its scope
+// (the detail database); may throw.
+using MeaningTest = std::function<bool(int recordNumber)>;
 
 bool MatchInitial(std::string_view readings, std::string_view initial);
 
-// All conditions joined by "and", keywords by "or". The meaning lookup runs for every
-// record while the scope is on, also for records already turned away.
-bool MatchCombined(const RavOdiRecord& rec, int recordNumber, const CombinedQuery& q, const MeaningLookup& lookup);
+// All conditions joined by "and". The meaning test runs for every record while the scope
+// is on, also for records already turned away.
+bool MatchCombined(const RavOdiRecord& rec, int recordNumber, const CombinedQuery& q, const MeaningTest& meaning);
 
 }  // namespace qj::dict

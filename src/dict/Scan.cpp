@@ -11,8 +11,8 @@ ScanEnd ScanRavOdi(THandleFile& file, RavOdiRecord& recBuf, const RavOdiTest& te
         if (hooks.progress) hooks.progress(n);
         if (hooks.pump && !hooks.pump()) return ScanEnd::Stopped;
         recBuf.fill(0);
-        file.Read(recBuf.data(), recBuf.size());
-        if (test(recBuf, n)) {
+        // A record the file does not hold whole (a short or failed read) is no hit.
+        if (file.Read(recBuf.data(), recBuf.size()) == recBuf.size() && test(recBuf, n)) {
             ids.push_back(n);
             text += RecordCharacter(recBuf);
         }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleOptionProgressBar>
 
+#include "Pictures.h"
 #include "QtText.h"
 
 namespace qj::forms {
@@ -211,6 +212,50 @@ void TDockPage::Relayout() {
         y += b.height;
     }
     if (fill_) fill_->setGeometry(0, y, width(), std::max(0, height() - y));
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, int visibleItems) {
+    auto* c = Named(new QComboBox(parent), name);
+    c->setGeometry(geometry);
+    c->setEditable(false);
+    c->setMaxVisibleItems(visibleItems);
+    return c;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* gbkText, const QRect& geometry) {
+    auto* l = Named(new QLabel(Q(gbkText), parent), name);
+    l->setGeometry(geometry);
+    return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* gbkText, const QRect& geometry,
+                        const QString& picture, const QSize& pictureSize) {
+    auto* b = Named(new QPushButton(Q(gbkText), parent), name);
+    b->setGeometry(geometry);
+    if (!picture.isEmpty()) {
+        b->setIcon(QIcon(Picture(picture, pictureSize.width(), pictureSize.height())));
+        b->setIconSize(pictureSize);
+    }
+    return b;
+}
+
+TLabeledEdit* MakeEdit(QWidget* parent, const char* name, const char* gbkLabel, const QRect& geometry, int fontHeight) {
+    auto* e = Named(new TLabeledEdit(parent, gbkLabel), name);
+    if (fontHeight) e->setFont(SongTi(fontHeight));
+    e->SetBounds(geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    return e;
+}
+
+void StyleMemo(TMemo* m) {
+    m->setFont(SongTi(19));
+    SetColours(m, Qt::white, Qt::black);
+    m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void StyleGrid(TStringGrid* g, int fontHeight) {
+    g->setFont(SongTi(fontHeight));
+    SetColours(g, QColor(0, 0, 255));
 }
 
 QFont SongTi(int pixelHeight, bool bold) {

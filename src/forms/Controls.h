@@ -3,6 +3,8 @@
 // a labelled edit, a cheap progress bar, a splitter that shuts the grid, a text pane
 // and a clickable picture.
 #include <QAbstractTableModel>
+#include <QComboBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
@@ -157,6 +159,23 @@ private:
     std::vector<Band> bands_;
     QWidget* fill_ = nullptr;
 };
+
+// The factory of the windows' controls: named, placed, in the program's looks.
+QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, int visibleItems);
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* gbkText, const QRect& geometry);
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* gbkText, const QRect& geometry,
+                        const QString& picture = {}, const QSize& pictureSize = QSize(16, 16));
+TLabeledEdit* MakeEdit(QWidget* parent, const char* name, const char* gbkLabel, const QRect& geometry, int fontHeight = 0);
+// A detail pane: white 宋体 19 on black, wrapped, a vertical scroll bar.
+void StyleMemo(TMemo* memo);
+// A result grid: blue 宋体 of the given height.
+void StyleGrid(TStringGrid* grid, int fontHeight);
+
+template <typename W>
+W* Named(W* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
 
 // The program's fonts: 宋体 where it exists, a CJK fallback otherwise.
 QFont SongTi(int pixelHeight, bool bold = false);

@@ -15,7 +15,7 @@ std::string G(const QString& text) {
     s.replace(QChar(0x2029), QChar('\n'));  // paragraph separators of text panes
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QChar('\n'), QStringLiteral("\r\n"));
-    return codec::Utf16ToGbk(s.toStdU16String());
+    return codec::Utf16ToGbk(s.toStdU16String(), nullptr, codec::Unmatchable);
 }
 
 }  // namespace qj::forms

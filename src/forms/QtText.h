@@ -7,6 +7,8 @@
 namespace qj::forms {
 
 QString Q(std::string_view gbk);          // GBK to display text, CR LF shown as line breaks
-std::string G(const QString& text);        // display text to GBK ("?" for what GBK lacks), breaks as CR LF
+// Display text to GBK, line breaks as CR LF. A character GBK lacks becomes a byte no text
+// holds, so that it matches nothing in any search.
+std::string G(const QString& text);
 
 }  // namespace qj::forms

@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 
 #include "QtText.h"
+#include "platform/Version.h"
 
 namespace qj::forms {
 
-TFrmAbout* FrmAbout = nullptr;
 
 namespace {
 // Enter adds no lines to the read-only pane.
@@ -51,7 +51,7 @@ TFrmAbout::TFrmAbout(QWidget* owner) : QDialog(owner) {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->SetText(
         "作者：青简书阁开发组\r\n"
-        "版本：3.0.01（2026-12-31）\r\n"
+        "版本：" + std::string(Version) + "（2026-12-31）\r\n"
         "数据：新华字典等八个公开数据集\r\n"
         "许可：MIT、Apache-2.0、ISC 等\r\n"
         "详情：dat/qingjian.html\r\n"
@@ -63,7 +63,7 @@ TFrmAbout::TFrmAbout(QWidget* owner) : QDialog(owner) {
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    setWindowTitle(Q("版本：3.0.01 "));
+    setWindowTitle(Q("版本：" + std::string(Version) + " "));
 }
 
 void TFrmAbout::Button1Click() { accept(); }

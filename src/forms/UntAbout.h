@@ -19,6 +19,5 @@ public:
     void Button1Click();
 };
 
-extern TFrmAbout* FrmAbout;
 
 }  // namespace qj::forms

@@ -4,7 +4,6 @@
 
 namespace qj::forms {
 
-TFrmHelp* FrmHelp = nullptr;
 
 const std::vector<std::string>& TFrmHelp::Lines() {
     static const std::vector<std::string> lines = {

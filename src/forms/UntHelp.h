@@ -15,6 +15,5 @@ public:
     static const std::vector<std::string>& Lines();  // GBK, 31 lines
 };
 
-extern TFrmHelp* FrmHelp;
 
 }  // namespace qj::forms

@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
-#include <QUrl>
-#include <filesystem>
 
 #include "Dialogs.h"
 #include "Pictures.h"
@@ -16,117 +14,44 @@
 #include "UntHelp.h"
 #include "chain/LinkSearch.h"
 #include "detail/DetailView.h"
+#include "detail/MeaningSearch.h"
 #include "dict/BuShouTable.h"
 #include "dict/CharSearch.h"
+#include "dict/DatFiles.h"
 #include "dict/IdiomSearch.h"
+#include "dict/IndexCheck.h"
 #include "platform/AppPath.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
 #include "platform/GbkText.h"
+#include "platform/ScopeExit.h"
+
 
 namespace qj::forms {
 
 TFrmMain* FrmMain = nullptr;
 
-MainEnvironment DefaultEnvironment() {
-    MainEnvironment env;
-    env.executablePath = [] { return ExecutablePath(); };
-    env.tick = [] { return GetTickCount(); };
-    env.openUrl = [](const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); };
-    return env;
-}
-
-namespace {
-
-// Re-enables a button however its handler ends.
-struct EnableAtEnd {
-    std::vector<QPushButton*> buttons;
-    ~EnableAtEnd() {
-        for (QPushButton* b : buttons) b->setEnabled(true);
-    }
-};
-
-QComboBox* MakeList(QWidget* parent, int x, int y, int w, int h, int visible) {
-    auto* c = new QComboBox(parent);
-    c->setGeometry(x, y, w, h);
-    c->setEditable(false);
-    c->setMaxVisibleItems(visible);
-    return c;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h) {
-    auto* l = new QLabel(Q(text), parent);
-    l->setGeometry(x, y, w, h);
-    return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* text, int x, int y, int w, int h, const QString& picture = {},
-                        int pw = 16, int ph = 16) {
-    auto* b = new QPushButton(Q(text), parent);
-    b->setGeometry(x, y, w, h);
-    if (!picture.isEmpty()) {
-        b->setIcon(QIcon(Picture(picture, pw, ph)));
-        b->setIconSize(QSize(pw, ph));
-    }
-    return b;
-}
-
-void StyleMemo(TMemo* m) {
-    m->setFont(SongTi(19));
-    SetColours(m, Qt::white, Qt::black);
-    m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
-void StyleGrid(TStringGrid* g, int fontHeight) {
-    g->setFont(SongTi(fontHeight));
-    SetColours(g, QColor(0, 0, 255));
-}
-
-}  // namespace
-
 TFrmMain::TFrmMain(MainEnvironment env, QWidget* owner) : QMainWindow(owner), env_(std::move(env)) {
     setObjectName("FrmMain");
     setFont(SongTi(13));
     setWindowIcon(AppIcon());
-
-    // Application settings beside the program: the maker's address and the database password.
-    const TIniFile appIni(FolderOf(env_.executablePath()) + "dat/app.ini");
-    makerUrl_ = appIni.ReadString("maker", "url", "dat/qingjian.html");
-    dbPassword_ = appIni.ReadString("database", "password", "");
     setWindowTitle(Q(Caption()));
-
-    H1 = menuBar()->addMenu(Q("帮助(&H)"));
-    H1->setObjectName("H1");
-    N1 = H1->addAction(Q("使用说明"));
-    N1->setObjectName("N1");
-    N2 = H1->addAction(Q("关于软件"));
-    N2->setObjectName("N2");
-
-    Page1 = new QTabWidget(this);
-    Page1->setObjectName("Page1");
+    BuildMenu();
+    Page1 = Named(new QTabWidget(this), "Page1");
     setCentralWidget(Page1);
-    page1_ = new TDockPage;
-    page2_ = new TDockPage;
-    page3_ = new TDockPage;
-    TabSheet1 = page1_;
-    TabSheet2 = page2_;
-    TabSheet3 = page3_;
-    TabSheet1->setObjectName("TabSheet1");
-    TabSheet2->setObjectName("TabSheet2");
-    TabSheet3->setObjectName("TabSheet3");
+    TabSheet1 = page1_ = Named(new TDockPage, "TabSheet1");
+    TabSheet2 = page2_ = Named(new TDockPage, "TabSheet2");
+    TabSheet3 = page3_ = Named(new TDockPage, "TabSheet3");
     Page1->addTab(TabSheet1, QIcon(Picture("tab-dict", 16, 16)), Q("新华字典"));
     Page1->addTab(TabSheet2, QIcon(Picture("tab-idiom", 16, 16)), Q("成语字典"));
     Page1->addTab(TabSheet3, QIcon(Picture("tab-chain", 16, 16)), Q("成语接龙"));
     Page1->setIconSize(QSize(16, 16));
-
     BuildTab1();
     BuildTab2();
     BuildTab3();
     SetTabOrder();
     ConnectHandlers();
-
-    // The designed client area; the settings file decides the real one at first show.
+    // The laid-out size until the settings file gives the real one at the first show.
     SetClientSize(979, 830);
     FrmMain = this;
 }
@@ -135,84 +60,40 @@ TFrmMain::~TFrmMain() {
     if (FrmMain == this) FrmMain = nullptr;
 }
 
-void TFrmMain::BuildTab1() {
-    ProgRavOdi = new TProgressBar(page1_);
-    ProgRavOdi->setObjectName("ProgRavOdi");
-    Panel1 = new QWidget(page1_);
-    Panel1->setObjectName("Panel1");
+void TFrmMain::BuildMenu() {
+    H1 = Named(menuBar()->addMenu(Q("帮助(&H)")), "H1");
+    N1 = Named(H1->addAction(Q("使用说明")), "N1");
+    N2 = Named(H1->addAction(Q("关于软件")), "N2");
+}
 
-    RdoPinYin = new QRadioButton(Q("拼音查字"), Panel1);
+void TFrmMain::BuildTab1() {
+    ProgRavOdi = Named(new TProgressBar(page1_), "ProgRavOdi");
+    Panel1 = Named(new QWidget(page1_), "Panel1");
+    RdoPinYin = Named(new QRadioButton(Q("拼音查字"), Panel1), "RdoPinYin");
     RdoPinYin->setGeometry(3, 12, 73, 17);
-    RdoBuShou = new QRadioButton(Q("部首查字"), Panel1);
+    RdoBuShou = Named(new QRadioButton(Q("部首查字"), Panel1), "RdoBuShou");
     RdoBuShou->setGeometry(3, 48, 81, 17);
-    RdoBiHua = new QRadioButton(Q("笔画数查字"), Panel1);
+    RdoBiHua = Named(new QRadioButton(Q("笔画数查字"), Panel1), "RdoBiHua");
     RdoBiHua->setGeometry(3, 85, 89, 17);
     for (QRadioButton* r : {RdoPinYin, RdoBuShou, RdoBiHua}) {
         r->setFont(SongTi(13));
         SetColours(r, QColor(0, 0, 255));
     }
     RdoPinYin->setChecked(true);
-    RdoPinYin->setObjectName("RdoPinYin");
-    RdoBuShou->setObjectName("RdoBuShou");
-    RdoBiHua->setObjectName("RdoBiHua");
+    BtnBuShou = MakeButton(Panel1, "BtnBuShou", "选择部首", {95, 38, 105, 35});
+    Label4 = MakeLabel(Panel1, "Label4", "总笔画数", {95, 86, 52, 13});
+    CboAllBiHua = MakeList(Panel1, "CboAllBiHua", {150, 83, 55, 21}, 20);
+    LedtPinYin = MakeEdit(Panel1, "LedtPinYin", "拼音或汉字", {165, 8, 164, 21});
+    Label3 = MakeLabel(Panel1, "Label3", "剩余笔画数", {210, 48, 65, 13});
+    Btn1 = MakeButton(Panel1, "Btn1", "查找", {216, 78, 113, 30}, "find");
+    CboBiHua = MakeList(Panel1, "CboBiHua", {278, 45, 50, 21}, 20);
+    BuildGroupBox();
 
-    BtnBuShou = MakeButton(Panel1, "选择部首", 95, 38, 105, 35);
-    BtnBuShou->setObjectName("BtnBuShou");
-    Label4 = MakeLabel(Panel1, "总笔画数", 95, 86, 52, 13);
-    Label4->setObjectName("Label4");
-    CboAllBiHua = MakeList(Panel1, 150, 83, 55, 21, 20);
-    CboAllBiHua->setObjectName("CboAllBiHua");
-    LedtPinYin = new TLabeledEdit(Panel1, "拼音或汉字");
-    LedtPinYin->SetBounds(165, 8, 164, 21);
-    LedtPinYin->setObjectName("LedtPinYin");
-    Label3 = MakeLabel(Panel1, "剩余笔画数", 210, 48, 65, 13);
-    Label3->setObjectName("Label3");
-    Btn1 = MakeButton(Panel1, "查找", 216, 78, 113, 30, "find");
-    Btn1->setObjectName("Btn1");
-    CboBiHua = MakeList(Panel1, 278, 45, 50, 21, 20);
-    CboBiHua->setObjectName("CboBiHua");
-
-    GroupBox1 = new QGroupBox(Q("组合查字"), Panel1);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(340, 5, 609, 100);
-    Label2 = MakeLabel(GroupBox1, "字意查找", 8, 28, 52, 13);
-    Label2->setObjectName("Label2");
-    CboZiYi = MakeList(GroupBox1, 64, 24, 70, 21, 20);
-    CboZiYi->setObjectName("CboZiYi");
-    Label5 = MakeLabel(GroupBox1, "首字母", 148, 28, 39, 13);
-    Label5->setObjectName("Label5");
-    CboZiMu2 = MakeList(GroupBox1, 192, 24, 70, 21, 20);
-    CboZiMu2->setObjectName("CboZiMu2");
-    Label6 = MakeLabel(GroupBox1, "部首", 272, 28, 26, 13);
-    Label6->setObjectName("Label6");
-    CboBuShou2 = MakeList(GroupBox1, 304, 20, 95, 32, 20);
-    CboBuShou2->setObjectName("CboBuShou2");
-    CboBuShou2->setFont(SongTi(24));
-    Label7 = MakeLabel(GroupBox1, "最少笔画数", 410, 28, 65, 13);
-    Label7->setObjectName("Label7");
-    CboBiHua2 = MakeList(GroupBox1, 480, 24, 81, 21, 20);
-    CboBiHua2->setObjectName("CboBiHua2");
-    Image1 = new TImage(GroupBox1);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(565, 20, 32, 32);
-    Image1->setPixmap(Picture("qingjian", 32, 32));
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(Q("访问网站"));
-    LedtZiYi = new TLabeledEdit(GroupBox1, "包含字意");
-    LedtZiYi->SetBounds(64, 64, 441, 21);
-    LedtZiYi->setObjectName("LedtZiYi");
-    Btn2 = MakeButton(GroupBox1, "查找", 512, 60, 89, 30, "binoculars", 16, 15);
-    Btn2->setObjectName("Btn2");
-
-    GridRavOdi = new TStringGrid(page1_, 20, 5, 35, 24);
-    GridRavOdi->setObjectName("GridRavOdi");
+    GridRavOdi = Named(new TStringGrid(page1_, 20, 5, 35, 24), "GridRavOdi");
     StyleGrid(GridRavOdi, 20);
-    Memo1 = new TMemo(page1_);
-    Memo1->setObjectName("Memo1");
+    Memo1 = Named(new TMemo(page1_), "Memo1");
     StyleMemo(Memo1);
-    Splitter1 = new TSplitter(page1_, GridRavOdi);
-    Splitter1->setObjectName("Splitter1");
-
+    Splitter1 = Named(new TSplitter(page1_, GridRavOdi), "Splitter1");
     page1_->AddTop(ProgRavOdi, 16);
     page1_->AddTop(Panel1, 115);
     page1_->AddTop(GridRavOdi, 161);
@@ -220,27 +101,37 @@ void TFrmMain::BuildTab1() {
     page1_->SetFill(Memo1);
 }
 
+void TFrmMain::BuildGroupBox() {
+    GroupBox1 = Named(new QGroupBox(Q("组合查字"), Panel1), "GroupBox1");
+    GroupBox1->setGeometry(340, 5, 609, 100);
+    Label2 = MakeLabel(GroupBox1, "Label2", "字意查找", {8, 28, 52, 13});
+    CboZiYi = MakeList(GroupBox1, "CboZiYi", {64, 24, 70, 21}, 20);
+    Label5 = MakeLabel(GroupBox1, "Label5", "首字母", {148, 28, 39, 13});
+    CboZiMu2 = MakeList(GroupBox1, "CboZiMu2", {192, 24, 70, 21}, 20);
+    Label6 = MakeLabel(GroupBox1, "Label6", "部首", {272, 28, 26, 13});
+    CboBuShou2 = MakeList(GroupBox1, "CboBuShou2", {304, 20, 95, 32}, 20);
+    CboBuShou2->setFont(SongTi(24));
+    Label7 = MakeLabel(GroupBox1, "Label7", "最少笔画数", {410, 28, 65, 13});
+    CboBiHua2 = MakeList(GroupBox1, "CboBiHua2", {480, 24, 81, 21}, 20);
+    Image1 = Named(new TImage(GroupBox1), "Image1");
+    Image1->setGeometry(565, 20, 32, 32);
+    Image1->setPixmap(Picture("qingjian", 32, 32));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setToolTip(Q("访问网站"));
+    LedtZiYi = MakeEdit(GroupBox1, "LedtZiYi", "包含字意", {64, 64, 441, 21});
+    Btn2 = MakeButton(GroupBox1, "Btn2", "查找", {512, 60, 89, 30}, "binoculars", {16, 15});
+}
+
 void TFrmMain::BuildTab2() {
-    ProgChengYu = new TProgressBar(page2_);
-    ProgChengYu->setObjectName("ProgChengYu");
-    Panel2 = new QWidget(page2_);
-    Panel2->setObjectName("Panel2");
-    LedtChengYu = new TLabeledEdit(Panel2, "输入成语");
-    LedtChengYu->setFont(SongTi(19));
-    LedtChengYu->SetBounds(56, 8, 313, 27);
-    LedtChengYu->setObjectName("LedtChengYu");
-    BtnChengYu = MakeButton(Panel2, "查找", 376, 8, 89, 30, "find");
-    BtnChengYu->setObjectName("BtnChengYu");
-
-    GridChengYu = new TStringGrid(page2_, 6, 3, 200, 24);
-    GridChengYu->setObjectName("GridChengYu");
+    ProgChengYu = Named(new TProgressBar(page2_), "ProgChengYu");
+    Panel2 = Named(new QWidget(page2_), "Panel2");
+    LedtChengYu = MakeEdit(Panel2, "LedtChengYu", "输入成语", {56, 8, 313, 27}, 19);
+    BtnChengYu = MakeButton(Panel2, "BtnChengYu", "查找", {376, 8, 89, 30}, "find");
+    GridChengYu = Named(new TStringGrid(page2_, 6, 3, 200, 24), "GridChengYu");
     StyleGrid(GridChengYu, 19);
-    Memo2 = new TMemo(page2_);
-    Memo2->setObjectName("Memo2");
+    Memo2 = Named(new TMemo(page2_), "Memo2");
     StyleMemo(Memo2);
-    Splitter2 = new TSplitter(page2_, GridChengYu);
-    Splitter2->setObjectName("Splitter2");
-
+    Splitter2 = Named(new TSplitter(page2_, GridChengYu), "Splitter2");
     page2_->AddTop(ProgChengYu, 16);
     page2_->AddTop(Panel2, 45);
     page2_->AddTop(GridChengYu, 161);
@@ -249,31 +140,19 @@ void TFrmMain::BuildTab2() {
 }
 
 void TFrmMain::BuildTab3() {
-    Panel3 = new QFrame(page3_);
-    Panel3->setObjectName("Panel3");
+    Panel3 = Named(new QFrame(page3_), "Panel3");
     Panel3->setFrameStyle(QFrame::Box | QFrame::Plain);
-    CboLinkFile = MakeList(Panel3, 8, 12, 121, 21, 8);
-    CboLinkFile->setObjectName("CboLinkFile");
+    CboLinkFile = MakeList(Panel3, "CboLinkFile", {8, 12, 121, 21}, 8);
     CboLinkFile->addItem(Q("完整成语字库"));
     CboLinkFile->addItem(Q("精简迷你字库"));
-    CboLinkFile->setCurrentIndex(0);
-    CboChengNum = MakeList(Panel3, 136, 12, 115, 21, 10);
-    CboChengNum->setObjectName("CboChengNum");
+    CboChengNum = MakeList(Panel3, "CboChengNum", {136, 12, 115, 21}, 10);
     CboChengNum->addItem(Q("成语长度不限"));
     for (int i = 3; i <= 10; ++i) CboChengNum->addItem(Q(std::to_string(i) + "个成语"));
-    CboChengNum->setCurrentIndex(0);
-    LedtWord = new TLabeledEdit(Panel3, "输入成语龙头首字");
-    LedtWord->setFont(SongTi(19));
-    LedtWord->SetBounds(368, 8, 65, 27);
-    LedtWord->setObjectName("LedtWord");
-    BtnLinked = MakeButton(Panel3, "成语接龙", 440, 8, 97, 33);
-    BtnLinked->setObjectName("BtnLinked");
-    BtoNext = MakeButton(Panel3, "下一组", 544, 8, 57, 33);
-    BtoNext->setObjectName("BtoNext");
-    MeoLink = new TMemo(page3_);
-    MeoLink->setObjectName("MeoLink");
+    LedtWord = MakeEdit(Panel3, "LedtWord", "输入成语龙头首字", {368, 8, 65, 27}, 19);
+    BtnLinked = MakeButton(Panel3, "BtnLinked", "成语接龙", {440, 8, 97, 33});
+    BtoNext = MakeButton(Panel3, "BtoNext", "下一组", {544, 8, 57, 33});
+    MeoLink = Named(new TMemo(page3_), "MeoLink");
     MeoLink->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
     page3_->AddTop(Panel3, 49);
     page3_->SetFill(MeoLink);
 }
@@ -321,7 +200,7 @@ void TFrmMain::ConnectHandlers() {
 
 // ---- window geometry ----
 
-std::string TFrmMain::Caption() const { return std::string(AppTitle) + " " + makerUrl_ + " "; }
+std::string TFrmMain::Caption() const { return std::string(AppTitle) + " " + env_.makerUrl + " "; }
 
 int TFrmMain::ClientWidth() const { return width(); }
 
@@ -354,59 +233,82 @@ void TFrmMain::setVisible(bool visible) {
         shown_ = true;
         Guarded(this, [this] { FormShow(); });
         QMainWindow::setVisible(true);
-        QTimer::singleShot(0, this, [this] { ReportMissingFiles(); });
+        QTimer::singleShot(0, this, [this] { ReportStartProblems(); });
         return;
     }
     QMainWindow::setVisible(visible);
 }
 
 void TFrmMain::FormShow() {
-    // 1. The choice lists.
-    for (const char* s : {"不使用", "小范围", "大范围"}) CboZiYi->addItem(Q(s));
-    CboZiMu2->addItem(Q("不使用"));
-    for (char c = 'a'; c <= 'z'; ++c) CboZiMu2->addItem(QString(QChar(c)));
-    for (const std::string& e : dict::BuShouListEntries())
-        CboBuShou2->addItem(Q(e), QByteArray(e.data(), static_cast<qsizetype>(e.size())));
-    for (int i = 0; i <= 69; ++i) CboBiHua->addItem(QString::number(i));
-    CboBiHua2->addItem(Q("不使用"));
-    for (int i = 1; i <= 69; ++i) CboBiHua2->addItem(QString::number(i));
-    for (int i = 1; i <= 69; ++i) CboAllBiHua->addItem(QString::number(i));
-    // 2. First entries, set by the program: no coupling reacts.
+    FillLists();
+    // Set by the program: no coupling reacts.
     for (QComboBox* c : {CboZiYi, CboBuShou2, CboZiMu2, CboBiHua, CboBiHua2, CboAllBiHua}) c->setCurrentIndex(0);
-    // 3, 4. The program's folder and the settings file.
     AppDir = FolderOf(env_.executablePath());
-    IniSet = std::make_unique<TIniFile>(AppDir + "dat/set.ini");
-    // 5. Placement, state and grid heights.
-    const int left = IniSet->ReadInteger("window", "left", 10);
-    const int top = IniSet->ReadInteger("window", "top", 10);
-    move(left, top);
-    const int w = IniSet->ReadInteger("window", "width", 400);
-    const int h = IniSet->ReadInteger("window", "height", 400);
-    SetClientSize(w, h);
-    const int state = IniSet->ReadInteger("window", "state", 0);
-    // Values outside 0..2 are taken as normal.
-    setWindowState(state == 1 ? Qt::WindowMinimized : state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
-    SetGridHeight(GridRavOdi, std::max(IniSet->ReadInteger("window", "GridRavOdi", 160), 30));
-    SetGridHeight(GridChengYu, std::max(IniSet->ReadInteger("window", "GridChengYu", 160), 30));
-    // 6. Progress ranges.
+    OpenSettings();
+    ApplyPlacement(ReadPlacement(*IniSet));
     ProgRavOdi->SetMin(1);
     ProgRavOdi->SetMax(dict::RavOdiRecordCount);
     ProgChengYu->SetMin(1);
     ProgChengYu->SetMax(dict::ChengYuRecordCount);
-    // 7. The index files, held exclusively while the window is open.
-    RavOdiFile.Open(AppDir + "dat/RavOdi.dat");
-    ChengYuFile.Open(AppDir + "dat/ChengYu.dat");
-    // 8.
+    OpenIndexFiles();
     RavOdiIds.clear();
     ChengYuIds.clear();
 }
 
-void TFrmMain::ReportMissingFiles() {
-    std::string missing;
-    if (!RavOdiFile.Valid()) missing += "\r\n" + GbkPath(AppDir + "dat/RavOdi.dat");
-    if (!ChengYuFile.Valid()) missing += "\r\n" + GbkPath(AppDir + "dat/ChengYu.dat");
-    if (missing.empty() || closing_) return;
-    ShowMessage(this, "无法打开索引文件（文件不存在，或已被另一个青简书阁打开），相应的查找将找不到结果：" + missing);
+void TFrmMain::FillLists() {
+    for (const char* s : {"不使用", "小范围", "大范围"}) CboZiYi->addItem(Q(s));
+    CboZiMu2->addItem(Q("不使用"));
+    for (char c = 'a'; c <= 'z'; ++c) CboZiMu2->addItem(QString(QChar(c)));
+    // Each entry keeps its GBK bytes, so that FE 71 reaches the search unchanged.
+    for (const std::string& e : dict::BuShouListEntries()) CboBuShou2->addItem(Q(e), QByteArray::fromStdString(e));
+    for (int i = 0; i <= 69; ++i) CboBiHua->addItem(QString::number(i));
+    CboBiHua2->addItem(Q("不使用"));
+    for (int i = 1; i <= 69; ++i) CboBiHua2->addItem(QString::number(i));
+    for (int i = 1; i <= 69; ++i) CboAllBiHua->addItem(QString::number(i));
+}
+
+void TFrmMain::OpenSettings() {
+    const std::string path = AppDir + dat::Settings;
+    IniSet = std::make_unique<TIniFile>(path);
+    if (std::string why = PrepareSettingsFile(path); !why.empty()) {
+        keepSettingsFile_ = true;
+        startProblems_.push_back(std::move(why));
+    }
+}
+
+void TFrmMain::ApplyPlacement(WindowPlacement p) {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s) {
+        const QRect a = s->availableGeometry();
+        // What the frame adds is known once the window has one; the menu bar always counts.
+        const QRect f = frameGeometry(), g = geometry();
+        const int fw = std::max(0, f.width() - g.width()), fh = std::max(0, f.height() - g.height()) + MenuHeight();
+        p = KeepOnScreen(p, {a.x(), a.y(), a.width(), a.height()}, fw, fh);
+    }
+    move(p.left, p.top);
+    SetClientSize(p.width, p.height);
+    setWindowState(p.state == 1 ? Qt::WindowMinimized : p.state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+    SetGridHeight(GridRavOdi, p.gridRavOdi);
+    SetGridHeight(GridChengYu, p.gridChengYu);
+}
+
+// The index files are held for the window's life and read into memory once; one that
+// cannot be opened or is damaged is said so at start, and its searches find nothing.
+void TFrmMain::OpenIndexFiles() {
+    for (auto [file, name, check] : {std::tuple{&RavOdiFile, dat::RavOdiIndex, &dict::CheckRavOdiIndex},
+                                     std::tuple{&ChengYuFile, dat::ChengYuIndex, &dict::CheckChengYuIndex}}) {
+        const std::string path = AppDir + name;
+        if (const std::string why = dict::OpenIndexFile(*file, path, check); !why.empty())
+            startProblems_.push_back("索引文件 " + GbkPath(path) + "：" + why + "，相应的查找将找不到结果。");
+    }
+}
+
+void TFrmMain::ReportStartProblems() {
+    if (startProblems_.empty() || closing_) return;
+    std::string text;
+    for (const std::string& p : startProblems_) text += (text.empty() ? "" : "\r\n") + p;
+    startProblems_.clear();
+    ShowMessage(this, text);
 }
 
 void TFrmMain::closeEvent(QCloseEvent* e) {
@@ -418,18 +320,17 @@ void TFrmMain::FormClose() {
     closing_ = true;  // a running scan or chain search stops at its next step
     RavOdiFile.Close();
     ChengYuFile.Close();
-    if (IniSet) {
+    if (IniSet && !keepSettingsFile_) {
+        WindowPlacement p;
+        p.state = WindowStateValue();
+        p.left = x();
+        p.top = y();
+        p.width = ClientWidth();
+        p.height = ClientHeight();
+        p.gridRavOdi = GridHeight(GridRavOdi);
+        p.gridChengYu = GridHeight(GridChengYu);
         try {
-            const int state = WindowStateValue();
-            if (state == 0) {
-                IniSet->WriteInteger("window", "left", x());
-                IniSet->WriteInteger("window", "top", y());
-                IniSet->WriteInteger("window", "width", ClientWidth());
-                IniSet->WriteInteger("window", "height", ClientHeight());
-            }
-            IniSet->WriteInteger("window", "state", state);
-            IniSet->WriteInteger("window", "GridRavOdi", GridHeight(GridRavOdi));
-            IniSet->WriteInteger("window", "GridChengYu", GridHeight(GridChengYu));
+            WritePlacement(*IniSet, p);
         } catch (const Error& err) {
             // The settings file keeps what it held; the window closes anyway.
             ShowError(this, err.what());
@@ -437,6 +338,9 @@ void TFrmMain::FormClose() {
     }
     IniSet.reset();
     LinkWords.clear();
+    Aquery.Close();
+    Aconn.Close();
+    db::CloseCachedHandles();
     closed_ = true;
 }
 
@@ -446,39 +350,31 @@ bool TFrmMain::Pump() {
     ++pumps_;
     if (ProcessMessages) {
         ProcessMessages();
-    } else if (!pumpClock_.isValid() || pumpClock_.nsecsElapsed() >= 1'000'000) {
-        // Asking the event loop costs microseconds; within a millisecond nothing the
-        // user sees or does can be waiting, so one look a millisecond serves the same.
+    } else if ((pumps_ & 63) == 0 && (!pumpClock_.isValid() || pumpClock_.nsecsElapsed() >= 1'000'000)) {
+        // Asking the event loop costs microseconds and the clock tens of nanoseconds, so the
+        // clock is read every 64 steps and the loop asked at most once a millisecond: within
+        // that time nothing the user sees or does can be waiting.
         QCoreApplication::processEvents();
         pumpClock_.restart();
     }
     return !closing_;
 }
 
-dict::ScanHooks TFrmMain::CharScanHooks() {
-    dict::ScanHooks h;
-    h.progress = [this](int n) { ProgRavOdi->SetPosition(n); };
-    h.pump = [this] { return Pump(); };
-    return h;
-}
-
 void TFrmMain::RunCharScan(const dict::RavOdiTest& test) {
     // One character search at a time: both search buttons stay disabled for the scan.
-    struct Restore {
-        TFrmMain* f;
-        bool b1, b2;
-        ~Restore() {
-            f->charScan_ = false;
-            f->Btn1->setEnabled(b1);
-            f->Btn2->setEnabled(b2);
-        }
-    } restore{this, Btn1->isEnabled(), Btn2->isEnabled()};
-    charScan_ = true;
+    const bool b1 = Btn1->isEnabled(), b2 = Btn2->isEnabled();
+    ScopeExit restore([&] {
+        Btn1->setEnabled(b1);
+        Btn2->setEnabled(b2);
+    });
     Btn1->setEnabled(false);
     Btn2->setEnabled(false);
+    dict::ScanHooks hooks;
+    hooks.progress = [this](int n) { ProgRavOdi->SetPosition(n); };
+    hooks.pump = [this] { return Pump(); };
     dict::ScanEnd end;
     try {
-        end = dict::ScanRavOdi(RavOdiFile, RecBuf, test, RavOdiIds, RavOdiText, CharScanHooks());
+        end = dict::ScanRavOdi(RavOdiFile, RecBuf, test, RavOdiIds, RavOdiText, hooks);
     } catch (...) {
         // The grid shows what the lists hold, so no cell points past them.
         if (!closing_) FillGridRavOdi();
@@ -521,35 +417,20 @@ void TFrmMain::FindCombined(const std::string& initial, const std::string& radic
     q.minStrokes = minStrokes;
     q.keywords = dict::SplitKeywords(keywords);
     q.scope = scope;
-    // The query and connection stay open for the whole scan and are closed after it,
-    // also when it ends in an error.
-    struct CloseAtEnd {
-        TFrmMain* f;
-        bool on;
-        ~CloseAtEnd() {
-            if (!on) return;
-            f->Aquery.Close();
-            f->Aconn.Close();
-        }
-    } closeAtEnd{this, scope == 1 || scope == 2};
-    const dict::MeaningLookup lookup = [this](int n) {
-        Aquery.SetSql(db::IdQuery("xhzd", n));
-        Aquery.Open();
-        dict::Meaning m;
-        if (Aquery.HasRow()) {
-            m.jijie = Aquery.FieldAsText("jijie");
-            m.xiangjie = Aquery.FieldAsText("xiangjie");
-        }
-        return m;
-    };
-    RunCharScan([&](const dict::RavOdiRecord& r, int n) { return dict::MatchCombined(r, n, q, lookup); });
+    // The meaning condition reads the explanations on a connection of its own, so that an
+    // entry shown during the scan (its pending-message steps let one run) cannot disturb it.
+    std::unique_ptr<detail::TMeaningSearch> meaning;
+    if (scope == 1 || scope == 2)
+        meaning = std::make_unique<detail::TMeaningSearch>(DatabasePath(0), env_.databasePassword(), q.keywords, scope);
+    const dict::MeaningTest test = [&meaning](int n) { return meaning->Matches(n); };
+    RunCharScan([&](const dict::RavOdiRecord& r, int n) { return dict::MatchCombined(r, n, q, test); });
 }
 
 // ---- character tab handlers ----
 
 void TFrmMain::Btn1Click() {
     Btn1->setEnabled(false);
-    EnableAtEnd enable{{Btn1}};
+    ScopeExit enable([this] { Btn1->setEnabled(true); });
     if (RdoPinYin->isChecked()) {
         const std::string t = gbk::Trim(G(LedtPinYin->text()));
         if (t.empty()) {
@@ -587,7 +468,7 @@ void TFrmMain::BtnBuShouClick() {
 
 void TFrmMain::Btn2Click() {
     Btn2->setEnabled(false);
-    EnableAtEnd enable{{Btn2}};
+    ScopeExit enable([this] { Btn2->setEnabled(true); });
     const std::string initial = CboZiMu2->currentIndex() == 0 ? std::string() : G(CboZiMu2->currentText());
     std::string radical;
     if (CboBuShou2->currentIndex() >= 1) {
@@ -613,9 +494,11 @@ void TFrmMain::Btn2Click() {
     FindCombined(initial, radical, minStrokes, keywords, CboZiYi->currentIndex());
 }
 
-void TFrmMain::SetConnection(int which) {
-    Aconn.SetDatabase(AppDir + (which == 0 ? "dat/RavOdi.db" : "dat/ChengYu.db"), dbPassword_);
+std::string TFrmMain::DatabasePath(int which) const {
+    return (AppDir.empty() ? FolderOf(env_.executablePath()) : AppDir) + (which == 0 ? dat::RavOdiDatabase : dat::ChengYuDatabase);
 }
+
+void TFrmMain::SetConnection(int which) { Aconn.SetDatabase(DatabasePath(which), env_.databasePassword()); }
 
 void TFrmMain::GridRavOdiDblClick() {
     const int c = GridRavOdi->Col(), r = GridRavOdi->Row();
@@ -642,7 +525,7 @@ void TFrmMain::BtnChengYuClick() {
         return;
     }
     BtnChengYu->setEnabled(false);
-    EnableAtEnd enable{{BtnChengYu}};
+    ScopeExit enable([this] { BtnChengYu->setEnabled(true); });
     const std::string pattern = dict::MakeChengYuPattern(t);
     std::string hitText;
     dict::ScanHooks hooks;
@@ -678,7 +561,7 @@ void TFrmMain::GridChengYuMouseUp(Qt::MouseButton button) {
 
 void TFrmMain::LoadLinkWords() {
     LinkWords.clear();
-    LinkWords = chain::LoadWordList(AppDir + (CboLinkFile->currentIndex() == 0 ? "dat/ChengYu.txt" : "dat/MinChengYu.txt"));
+    LinkWords = chain::LoadWordList(AppDir + (CboLinkFile->currentIndex() == 0 ? dat::FullWordList : dat::MiniWordList));
 }
 
 void TFrmMain::LinkChengYu(int startLine) {
@@ -692,10 +575,7 @@ void TFrmMain::LinkChengYu(int startLine) {
     }
     // The search walks the list as loaded now; a new choice of list stops it first.
     const std::vector<std::string> words = LinkWords;
-    struct Running {
-        TFrmMain* f;
-        ~Running() { f->chainRunning_ = false; }
-    } running{this};
+    ScopeExit running([this] { chainRunning_ = false; });
     chainRunning_ = true;
     stopChain_ = false;
     chain::LinkHooks hooks;
@@ -715,7 +595,10 @@ void TFrmMain::LinkChengYu(int startLine) {
 void TFrmMain::BtnLinkedClick() {
     BtoNext->setEnabled(false);
     BtnLinked->setEnabled(false);
-    EnableAtEnd enable{{BtoNext, BtnLinked}};
+    ScopeExit enable([this] {
+        BtoNext->setEnabled(true);
+        BtnLinked->setEnabled(true);
+    });
     LinkChengYu(0);
 }
 
@@ -723,7 +606,10 @@ void TFrmMain::BtoNextClick() {
     if (LinkWords.empty()) LoadLinkWords();
     BtoNext->setEnabled(false);
     BtnLinked->setEnabled(false);
-    EnableAtEnd enable{{BtoNext, BtnLinked}};
+    ScopeExit enable([this] {
+        BtoNext->setEnabled(true);
+        BtnLinked->setEnabled(true);
+    });
     LinkChengYu(chain::NextGroupStart(NextLinkStart, LinkWords.size()));
 }
 
@@ -759,27 +645,18 @@ void TFrmMain::LedtPinYinChange() {
 }
 
 void TFrmMain::Image1Click() {
-    std::string url = makerUrl_;
-    // A path in the setting is taken relative to the program's folder.
-    if (url.find("://") == std::string::npos) {
-        const std::string dir = AppDir.empty() ? FolderOf(env_.executablePath()) : AppDir;
-        url = QUrl::fromLocalFile(QString::fromStdString(url.starts_with('/') ? url : dir + url)).toString().toStdString();
-    }
+    const std::string url = ResolveMakerUrl(env_.makerUrl, AppDir.empty() ? FolderOf(env_.executablePath()) : AppDir);
     if (env_.openUrl) env_.openUrl(url);  // the outcome is not looked at
 }
 
 void TFrmMain::N1Click() {
-    auto dlg = std::make_unique<TFrmHelp>(nullptr);
-    FrmHelp = dlg.get();
-    dlg->exec();
-    FrmHelp = nullptr;
+    TFrmHelp dlg(nullptr);
+    dlg.exec();
 }
 
 void TFrmMain::N2Click() {
-    auto dlg = std::make_unique<TFrmAbout>(nullptr);
-    FrmAbout = dlg.get();
-    dlg->exec();
-    FrmAbout = nullptr;
+    TFrmAbout dlg(nullptr);
+    dlg.exec();
 }
 
 }  // namespace qj::forms

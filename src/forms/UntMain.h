@@ -1,9 +1,8 @@
 #pragma once
 // The main window: three tabs (character dictionary, idiom dictionary, idiom chain).
 // Controls and fields are public, as a designer form's are, so that tests can drive it.
-#include <QAction>
-#include <QElapsedTimer>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "Controls.h"
+#include "Placement.h"
 #include "db/Database.h"
 #include "dict/Records.h"
 #include "dict/Scan.h"
@@ -26,18 +26,21 @@
 
 namespace qj::forms {
 
-// What the window takes from its surroundings; tests replace it.
+// What the window takes from its surroundings; the entry fills it, tests replace it.
 struct MainEnvironment {
     std::function<std::string()> executablePath;  // the program's path (AppDir is its folder)
     TickSource tick;                              // milliseconds
     std::function<bool(const std::string& url)> openUrl;  // the desktop's "open"
+    std::string makerUrl;                         // the maker's address as the setting holds it (GBK)
+    // The detail databases' password, asked for at each opening of a database; throws
+    // qj::Error naming what is wrong when it cannot be had.
+    std::function<std::string()> databasePassword;
 };
-MainEnvironment DefaultEnvironment();
 
 class TFrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFrmMain(MainEnvironment env = DefaultEnvironment(), QWidget* owner = nullptr);
+    explicit TFrmMain(MainEnvironment env, QWidget* owner = nullptr);
     ~TFrmMain() override;
 
     // ---- fields ----
@@ -148,38 +151,41 @@ public:
     // Replaces the pending-message step (tests re-enter the window from it).
     std::function<void()> ProcessMessages;
 
-public:
     void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void BuildMenu();
     void BuildTab1();
+    void BuildGroupBox();
     void BuildTab2();
     void BuildTab3();
     void ConnectHandlers();
-    int MenuHeight() const;
     void SetTabOrder();
+    void FillLists();
+    void OpenSettings();
+    void ApplyPlacement(WindowPlacement p);
+    void OpenIndexFiles();
+    void ReportStartProblems();
+    int MenuHeight() const;
     bool Pump();
-    dict::ScanHooks CharScanHooks();
     void RunCharScan(const dict::RavOdiTest& test);
     void LoadLinkWords();
-    void ReportMissingFiles();
-    std::string ReadAppSetting(const char* section, const char* key, const char* def) const;
+    std::string DatabasePath(int which) const;
 
     MainEnvironment env_;
     bool shown_ = false;
     bool closing_ = false;
     bool closed_ = false;
-    bool charScan_ = false;
+    bool keepSettingsFile_ = false;  // it exists but cannot be read: never overwritten
     bool chainRunning_ = false;
     bool stopChain_ = false;
     bool reloadAfterChain_ = false;
     long long pumps_ = 0;
     QElapsedTimer pumpClock_;
-    std::string makerUrl_;
-    std::string dbPassword_;
+    std::vector<std::string> startProblems_;  // GBK, shown once the window is up
     TDockPage *page1_ = nullptr, *page2_ = nullptr, *page3_ = nullptr;
 };
 

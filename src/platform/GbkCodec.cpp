@@ -121,7 +121,7 @@ static bool IsTwoByteOnly(std::string_view s) {
     return true;
 }
 
-std::string Utf8ToGbk(std::string_view utf8, bool* lossless) {
+std::string Utf8ToGbk(std::string_view utf8, bool* lossless, char replacement) {
     std::string out;
     out.reserve(utf8.size());
     if (Encoder().Run(utf8.data(), utf8.size(), out, 1, [](std::string&) {}) && IsTwoByteOnly(out)) {
@@ -141,15 +141,15 @@ std::string Utf8ToGbk(std::string_view utf8, bool* lossless) {
         one.clear();
         const bool ok = Encoder().Run(utf8.data() + i, n, one, n, [](std::string&) {});
         i += n;
-        if (!ok || one.size() != 2) { out.push_back('?'); clean = false; }
+        if (!ok || one.size() != 2) { out.push_back(replacement); clean = false; }
         else out += one;
     }
     if (lossless) *lossless = clean;
     return out;
 }
 
-std::string Utf16ToGbk(std::u16string_view text, bool* lossless) {
-    return Utf8ToGbk(Utf16ToUtf8(text), lossless);
+std::string Utf16ToGbk(std::u16string_view text, bool* lossless, char replacement) {
+    return Utf8ToGbk(Utf16ToUtf8(text), lossless, replacement);
 }
 
 }  // namespace qj::codec

@@ -10,10 +10,14 @@ namespace qj::codec {
 std::u16string GbkToUtf16(std::string_view gbk);
 std::string GbkToUtf8(std::string_view gbk);
 
-// A character that GBK cannot encode (emoji, extension characters) becomes "?",
-// as the platform's best-fit conversion for code page 936 does; *lossless tells.
-std::string Utf16ToGbk(std::u16string_view text, bool* lossless = nullptr);
-std::string Utf8ToGbk(std::string_view utf8, bool* lossless = nullptr);
+// A character that GBK cannot encode (emoji, extension characters) becomes the replacement,
+// "?" as the platform's best-fit conversion for code page 936 writes it; *lossless tells.
+std::string Utf16ToGbk(std::u16string_view text, bool* lossless = nullptr, char replacement = '?');
+std::string Utf8ToGbk(std::string_view utf8, bool* lossless = nullptr, char replacement = '?');
+
+// The replacement for typed text: a byte that no GBK text holds, so that a character GBK
+// lacks matches nothing in any search.
+inline constexpr char Unmatchable = '\x80';
 
 }  // namespace qj::codec
 

@@ -36,6 +36,28 @@ int Compare(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
+bool IsGbkText(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= s.size() || !IsGbkPair(c, static_cast<unsigned char>(s[i + 1]))) return false;
+        i += 2;
+    }
+    return true;
+}
+
+bool HasUnmatchable(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == 0x80) return true;
+        i += (IsLeadByte(c) && i + 1 < s.size()) ? 2 : 1;
+    }
+    return false;
+}
+
 std::string_view Field(const unsigned char* p, std::size_t width) {
     const void* nul = std::memchr(p, 0, width);
     const std::size_t n = nul ? static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - p) : width;

@@ -21,6 +21,18 @@ int Compare(std::string_view a, std::string_view b);
 // Equality. No locale-aware comparison exists here for code page 936, so it is exact.
 inline bool Equal(std::string_view a, std::string_view b) { return a == b; }
 
+// A two-byte character of GBK: lead 81..FE, trail 40..FE except 7F.
+inline bool IsGbkPair(unsigned char lead, unsigned char trail) {
+    return IsLeadByte(lead) && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+}
+
+// True when every byte is ASCII or part of a two-byte GBK character.
+bool IsGbkText(std::string_view s);
+
+// True when the text holds, on a character boundary, the byte that stands for a typed
+// character GBK lacks (codec::Unmatchable).
+bool HasUnmatchable(std::string_view s);
+
 // Text of a NUL-terminated field of fixed width: the bytes before its first NUL.
 std::string_view Field(const unsigned char* p, std::size_t width);
 

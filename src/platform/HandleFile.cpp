@@ -1,6 +1,8 @@
 #include "platform/HandleFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,21 +10,22 @@
 
 namespace qj {
 
-THandleFile& THandleFile::operator=(THandleFile&& o) noexcept {
-    if (this != &o) {
-        Close();
-        fd_ = o.fd_;
-        o.fd_ = -1;
-    }
-    return *this;
-}
-
 bool THandleFile::Open(const std::string& path) {
     Close();
+    error_ = 0;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        error_ = errno;
+        return false;
+    }
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        close(fd);
+        return false;
+    }
+    if (flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        error_ = errno == EWOULDBLOCK ? EWOULDBLOCK : errno;
         close(fd);
         return false;
     }
@@ -30,10 +33,47 @@ bool THandleFile::Open(const std::string& path) {
     return true;
 }
 
-bool THandleFile::SeekStart() { return fd_ >= 0 && lseek(fd_, 0, SEEK_SET) == 0; }
+bool THandleFile::Load() {
+    if (fd_ < 0) return false;
+    std::string all;
+    char buf[1 << 16];
+    if (lseek(fd_, 0, SEEK_SET) != 0) {
+        error_ = errno;
+        return false;
+    }
+    for (;;) {
+        const ssize_t n = read(fd_, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error_ = errno;
+            return false;
+        }
+        if (n == 0) break;
+        all.append(buf, static_cast<std::size_t>(n));
+    }
+    contents_ = std::move(all);
+    loaded_ = true;
+    pos_ = 0;
+    return true;
+}
+
+bool THandleFile::SeekStart() {
+    if (fd_ < 0) return false;
+    if (loaded_) {
+        pos_ = 0;
+        return true;
+    }
+    return lseek(fd_, 0, SEEK_SET) == 0;
+}
 
 std::size_t THandleFile::Read(void* buf, std::size_t count) {
     if (fd_ < 0) return 0;
+    if (loaded_) {
+        const std::size_t n = pos_ < contents_.size() ? std::min(count, contents_.size() - pos_) : 0;
+        std::memcpy(buf, contents_.data() + pos_, n);
+        pos_ += n;
+        return n;
+    }
     std::size_t got = 0;
     while (got < count) {
         const ssize_t n = read(fd_, static_cast<char*>(buf) + got, count - got);
@@ -49,6 +89,10 @@ void THandleFile::Close() {
         close(fd_);  // also drops the lock
         fd_ = -1;
     }
+    loaded_ = false;
+    contents_.clear();
+    contents_.shrink_to_fit();
+    pos_ = 0;
 }
 
 }  // namespace qj

@@ -1,9 +1,10 @@
 #pragma once
-// A file read through a handle: opened read-only, only if it exists, and held
-// exclusively (an advisory lock) so that a second opener fails, as with a file opened
-// without sharing. An invalid handle reads nothing.
+// A file read through a handle: opened read-only, only if it exists, with a shared lock
+// (any number of readers, no writer that locks) held until it is closed. Its content can
+// be loaded once, and the reads then come from memory. An invalid handle reads nothing.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace qj {
 
@@ -13,12 +14,16 @@ public:
     ~THandleFile() { Close(); }
     THandleFile(const THandleFile&) = delete;
     THandleFile& operator=(const THandleFile&) = delete;
-    THandleFile(THandleFile&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-    THandleFile& operator=(THandleFile&& o) noexcept;
 
-    // Never creates the file. Returns false (and stays invalid) on any failure.
+    // Never creates the file. Returns false (and stays invalid) on any failure; Error()
+    // then tells why (an errno value; EWOULDBLOCK when a writer holds it).
     bool Open(const std::string& path);
     bool Valid() const { return fd_ >= 0; }
+    int Error() const { return error_; }
+    // Reads the whole file into memory; false (and Error()) when that fails.
+    bool Load();
+    bool Loaded() const { return loaded_; }
+    std::string_view Contents() const { return contents_; }
     bool SeekStart();
     // Bytes read, 0 on an invalid handle or error; short at the end of the file.
     std::size_t Read(void* buf, std::size_t count);
@@ -26,6 +31,10 @@ public:
 
 private:
     int fd_ = -1;
+    int error_ = 0;
+    bool loaded_ = false;
+    std::string contents_;
+    std::size_t pos_ = 0;
 };
 
 }  // namespace qj

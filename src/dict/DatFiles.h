@@ -1,0 +1,16 @@
+#pragma once
+// The files of the dat folder, relative to the program's folder.
+namespace qj::dat {
+
+inline constexpr char Folder[] = "dat/";
+inline constexpr char RavOdiIndex[] = "dat/RavOdi.dat";
+inline constexpr char ChengYuIndex[] = "dat/ChengYu.dat";
+inline constexpr char RavOdiDatabase[] = "dat/RavOdi.db";
+inline constexpr char ChengYuDatabase[] = "dat/ChengYu.db";
+inline constexpr char FullWordList[] = "dat/ChengYu.txt";
+inline constexpr char MiniWordList[] = "dat/MinChengYu.txt";
+inline constexpr char Settings[] = "dat/set.ini";
+inline constexpr char AppSettings[] = "dat/app.ini";
+inline constexpr char MakerPage[] = "dat/qingjian.html";
+
+}  // namespace qj::dat

@@ -1,0 +1,76 @@
+#include "dict/IndexCheck.h"
+
+#include "dict/BuShouTable.h"
+#include "dict/Records.h"
+#include "platform/GbkCodec.h"
+#include "platform/GbkText.h"
+
+#include <cerrno>
+
+#include <cstring>
+
+namespace qj::dict {
+namespace {
+
+std::string SizeProblem(std::string_view bytes, std::size_t records, std::size_t size) {
+    if (bytes.empty()) return "文件是空的";
+    if (bytes.size() < records * size)
+        return "文件不完整：只有 " + std::to_string(bytes.size()) + " 字节，应有 " + std::to_string(records * size) + " 字节";
+    return {};
+}
+
+std::string BadRecord(std::size_t n, const char* what) {
+    return "文件已损坏：第 " + std::to_string(n) + " 条记录" + what;
+}
+
+bool IsOneCharacter(std::string_view s) {
+    return s.size() == 2 && gbk::IsGbkPair(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[1]));
+}
+
+}  // namespace
+
+std::string CheckRavOdiIndex(std::string_view bytes) {
+    if (std::string p = SizeProblem(bytes, RavOdiRecordCount, RavOdiRecordSize); !p.empty()) return p;
+    RavOdiRecord r;
+    for (std::size_t n = 0; n < static_cast<std::size_t>(RavOdiRecordCount); ++n) {
+        std::memcpy(r.data(), bytes.data() + n * RavOdiRecordSize, r.size());
+        if (!IsOneCharacter(RecordCharacter(r))) return BadRecord(n + 1, "的汉字不是一个可读的 GBK 汉字");
+        const std::string_view readings = RecordReadings(r);
+        if (readings.size() >= RavOdiLayout::ReadingsWidth ||
+            readings.find_first_not_of("abcdefghijklmnopqrstuvwxyz,") != std::string_view::npos)
+            return BadRecord(n + 1, "的拼音不是小写字母");
+        if (!IsBuShou(RecordRadical(r))) return BadRecord(n + 1, "的部首不在部首表中");
+        if (RecordStrokes(r) < 1 || RecordStrokes(r) > 69) return BadRecord(n + 1, "的笔画数不在 1 到 69 之间");
+    }
+    return {};
+}
+
+std::string CheckChengYuIndex(std::string_view bytes) {
+    if (std::string p = SizeProblem(bytes, ChengYuRecordCount, ChengYuRecordSize); !p.empty()) return p;
+    ChengYuRecord r;
+    for (std::size_t n = 0; n < static_cast<std::size_t>(ChengYuRecordCount); ++n) {
+        std::memcpy(r.data(), bytes.data() + n * ChengYuRecordSize, r.size());
+        const std::string_view idiom = RecordIdiom(r);
+        bool ok = idiom.size() >= 2 && idiom.size() <= ChengYuMaxText && idiom.size() % 2 == 0;
+        for (std::size_t i = 0; ok && i < idiom.size(); i += 2) ok = IsOneCharacter(idiom.substr(i, 2));
+        if (!ok) return BadRecord(n + 1, "不是 GBK 汉字组成的成语");
+    }
+    return {};
+}
+
+std::string OpenIndexFile(THandleFile& file, const std::string& path, std::string (*check)(std::string_view)) {
+    std::string why;
+    if (!file.Open(path)) {
+        why = file.Error() == ENOENT        ? std::string("文件不存在")
+              : file.Error() == EWOULDBLOCK ? std::string("文件正被另一个程序写入")
+                                            : ErrnoText(file.Error());
+    } else if (!file.Load()) {
+        why = "无法读取：" + ErrnoText(file.Error());
+    } else {
+        why = check(file.Contents());
+    }
+    if (!why.empty()) file.Close();
+    return why;
+}
+
+}  // namespace qj::dict
