@@ -1,23 +1,33 @@
-// Benchmarks on the built dat folder: the searches as the window runs them (pump and
-// progress bar included, offscreen), the bare scans, and the detail database's costs.
+// Benchmarks on the built dat folder: every path a user waits on, click to painted result,
+// as the window runs it (pump and progress bar included, offscreen); the floor (one read of
+// the index file and a test of every record) measured in the same run, and every path also
+// as a ratio to it; start to first painted window against a bare Qt window.
 #include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Dialogs.h"
 #include "QtText.h"
 #include "UntMain.h"
 #include "app/Environment.h"
-#include "chain/LinkSearch.h"
 #include "db/Database.h"
-#include "detail/DetailView.h"
 #include "dict/CharSearch.h"
-#include "dict/IdiomSearch.h"
-#include "platform/IniFile.h"
+#include "dict/Records.h"
 
 namespace fs = std::filesystem;
 using namespace qj;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -30,7 +40,7 @@ std::string DatDir() {
 struct Stage {
     std::string dir;
     Stage() {
-        dir = (fs::temp_directory_path() / "qjbench").string();
+        dir = (fs::temp_directory_path() / ("qjbench-" + std::to_string(getpid()))).string();
         fs::remove_all(dir);
         fs::create_directories(dir + "/dat");
         for (const auto& e : fs::directory_iterator(DatDir()))
@@ -44,120 +54,246 @@ Stage& TheStage() {
     return s;
 }
 
+forms::TFrmMain* MakeWindow() {
+    forms::SetMessageBoxHandler([](QWidget*, const std::string&, forms::MessageKind) {});
+    auto* f = new forms::TFrmMain(app::MakeEnvironment(TheStage().dir + "/qingjian"));
+    f->show();
+    f->SetClientSize(979, 830);
+    QApplication::processEvents();
+    return f;
+}
+
 forms::TFrmMain& Window() {
-    static forms::TFrmMain* w = [] {
-        forms::SetMessageBoxHandler([](QWidget*, const std::string&, forms::MessageKind) {});
-        forms::MainEnvironment env = app::MakeEnvironment(TheStage().dir + "/qingjian");
-        auto* f = new forms::TFrmMain(env);
-        f->show();
-        f->SetClientSize(979, 830);
-        QApplication::processEvents();
-        return f;
-    }();
+    static forms::TFrmMain* w = MakeWindow();
     return *w;
 }
 
-void StrokeSearchWindow(benchmark::State& st) {
+// The floor: one read of the index file and a test of every record.
+double FloorMs() {
+    static const double ms = [] {
+        std::vector<double> runs;
+        std::string bytes(dict::RavOdiRecordCount * dict::RavOdiRecordSize, '\0');
+        for (int k = 0; k < 15; ++k) {
+            const auto t0 = Clock::now();
+            const int fd = open((DatDir() + "/RavOdi.dat").c_str(), O_RDONLY);
+            const ssize_t got = read(fd, bytes.data(), bytes.size());
+            close(fd);
+            int hits = 0;
+            dict::RavOdiRecord r;
+            for (int n = 0; got > 0 && n < dict::RavOdiRecordCount; ++n) {
+                std::memcpy(r.data(), bytes.data() + static_cast<std::size_t>(n) * r.size(), r.size());
+                hits += dict::MatchBiHua(r, 10);
+            }
+            benchmark::DoNotOptimize(hits);
+            runs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2];
+    }();
+    return ms;
+}
+
+// Runs a user action and lets the window paint its result; reports hits and the ratio to the floor.
+template <typename Action>
+void Measure(benchmark::State& st, Action action, const std::function<double()>& hits = {}) {
+    double total = 0;
+    for (auto _ : st) {
+        const auto t0 = Clock::now();
+        action();
+        QApplication::processEvents();  // the painted result
+        total += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    if (hits) st.counters["hits"] = hits();
+    st.counters["x_floor"] = total / static_cast<double>(st.iterations()) / FloorMs();
+}
+
+void Floor(benchmark::State& st) {
+    for (auto _ : st) benchmark::DoNotOptimize(FloorMs());
+    st.counters["floor_ms"] = FloorMs();
+}
+BENCHMARK(Floor)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void StrokeSearch(benchmark::State& st) {
     forms::TFrmMain& f = Window();
     f.Page1->setCurrentIndex(0);
     f.RdoBiHua->setChecked(true);
     f.CboAllBiHua->setCurrentIndex(9);
-    for (auto _ : st) f.Btn1Click();
-    st.counters["hits"] = static_cast<double>(f.RavOdiIds.size());
+    Measure(st, [&] { f.Btn1Click(); }, [&] { return double(f.RavOdiIds.size()); });
     st.counters["repaints"] = static_cast<double>(f.ProgRavOdi->Repaints());
 }
-BENCHMARK(StrokeSearchWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(StrokeSearch)->Unit(benchmark::kMillisecond);
 
-void StrokeScanBare(benchmark::State& st) {
-    // A copy: the window holds the file itself exclusively.
-    const std::string copy = TheStage().dir + "/RavOdi-copy.dat";
-    fs::copy_file(DatDir() + "/RavOdi.dat", copy, fs::copy_options::overwrite_existing);
-    THandleFile file;
-    if (!file.Open(copy)) return st.SkipWithError("cannot open a copy of RavOdi.dat");
-    dict::RavOdiRecord buf{};
-    std::vector<std::int32_t> ids;
-    std::string text;
-    dict::ScanHooks hooks{[](int) {}, [] { return true; }};
-    for (auto _ : st)
-        dict::ScanRavOdi(file, buf, [](const dict::RavOdiRecord& r, int) { return dict::MatchBiHua(r, 10); }, ids, text, hooks);
-    st.counters["hits"] = static_cast<double>(ids.size());
-}
-BENCHMARK(StrokeScanBare)->Unit(benchmark::kMillisecond);
-
-void PinYinSearchWindow(benchmark::State& st) {
+void PinYinSearch(benchmark::State& st) {
     forms::TFrmMain& f = Window();
+    f.Page1->setCurrentIndex(0);
     f.RdoPinYin->setChecked(true);
     f.LedtPinYin->setText("zh");
-    for (auto _ : st) f.Btn1Click();
-    st.counters["hits"] = static_cast<double>(f.RavOdiIds.size());
+    Measure(st, [&] { f.Btn1Click(); }, [&] { return double(f.RavOdiIds.size()); });
 }
-BENCHMARK(PinYinSearchWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(PinYinSearch)->Unit(benchmark::kMillisecond);
 
-void CombinedWindow(benchmark::State& st) {
+void RadicalSearch(benchmark::State& st) {
     forms::TFrmMain& f = Window();
+    f.Page1->setCurrentIndex(0);
+    f.SelBuShou = "氵";
+    f.SelBuShouBiHua = 3;
+    f.RdoBuShou->setChecked(true);
+    f.CboBiHua->setCurrentIndex(0);
+    Measure(st, [&] { f.Btn1Click(); }, [&] { return double(f.RavOdiIds.size()); });
+}
+BENCHMARK(RadicalSearch)->Unit(benchmark::kMillisecond);
+
+void CombinedSearch(benchmark::State& st) {
+    forms::TFrmMain& f = Window();
+    f.Page1->setCurrentIndex(0);
     f.CboZiMu2->setCurrentIndex(0);
     f.CboBuShou2->setCurrentIndex(f.CboBuShou2->findText(forms::Q("氵")));
     f.CboBiHua2->setCurrentIndex(5);
-    f.CboZiYi->setCurrentIndex(st.range(0));
+    f.CboZiYi->setCurrentIndex(static_cast<int>(st.range(0)));
     f.LedtZiYi->setText(forms::Q("水"));
-    for (auto _ : st) f.Btn2Click();
-    st.counters["hits"] = static_cast<double>(f.RavOdiIds.size());
-    st.counters["key_derivations"] = static_cast<double>(db::KeyDerivations());
+    const long long before = db::KeyDerivations();
+    Measure(st, [&] { f.Btn2Click(); }, [&] { return double(f.RavOdiIds.size()); });
+    st.counters["key_derivations"] = static_cast<double>(db::KeyDerivations() - before);
 }
-BENCHMARK(CombinedWindow)->Arg(0)->Arg(2)->ArgName("meaning_scope")->Unit(benchmark::kMillisecond);
+BENCHMARK(CombinedSearch)->Arg(0)->Arg(1)->Arg(2)->ArgName("meaning_scope")->Unit(benchmark::kMillisecond);
 
-void IdiomSearchWindow(benchmark::State& st) {
+void SearchByCharacters(benchmark::State& st) {
     forms::TFrmMain& f = Window();
-    f.LedtChengYu->setText(forms::Q("一"));
-    for (auto _ : st) f.BtnChengYuClick();
-    st.counters["hits"] = static_cast<double>(f.ChengYuIds.size());
+    f.Page1->setCurrentIndex(0);
+    f.RdoPinYin->setChecked(true);
+    f.LedtPinYin->setText(forms::Q("中国"));
+    Measure(st, [&] { f.Btn1Click(); }, [&] { return double(f.RavOdiIds.size()); });
 }
-BENCHMARK(IdiomSearchWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchByCharacters)->Unit(benchmark::kMillisecond);
 
-void ChainWindow(benchmark::State& st) {
+void IdiomSearch(benchmark::State& st) {
     forms::TFrmMain& f = Window();
+    f.Page1->setCurrentIndex(1);
+    f.LedtChengYu->setText(forms::Q(st.range(0) ? "一" : "=龘"));  // with its entry display, or without hits
+    Measure(st, [&] { f.BtnChengYuClick(); }, [&] { return double(f.ChengYuIds.size()); });
+}
+BENCHMARK(IdiomSearch)->Arg(0)->Arg(1)->ArgName("with_entry")->Unit(benchmark::kMillisecond);
+
+void EntryDisplay(benchmark::State& st) {
+    forms::TFrmMain& f = Window();
+    f.Page1->setCurrentIndex(0);
+    f.RdoPinYin->setChecked(true);
+    f.LedtPinYin->setText(forms::Q("中"));
+    f.Btn1Click();
+    Measure(st, [&] { f.GridRavOdiDblClick(); }, [&] { return double(f.Memo1->Text().size()); });
+}
+BENCHMARK(EntryDisplay)->Unit(benchmark::kMillisecond);
+
+void Chain(benchmark::State& st) {
+    forms::TFrmMain& f = Window();
+    f.Page1->setCurrentIndex(2);
     f.LedtWord->setText(forms::Q("一"));
-    f.CboChengNum->setCurrentIndex(st.range(0));
-    for (auto _ : st) f.BtnLinkedClick();
-    const std::string text = f.MeoLink->Text();
-    st.counters["chains"] = static_cast<double>(std::count(text.begin(), text.end(), '\n') / 2);
+    f.CboLinkFile->setCurrentIndex(0);
+    f.CboLinkFileChange();
+    f.CboChengNum->setCurrentIndex(static_cast<int>(st.range(0)));
+    f.BtnLinkedClick();
+    auto chains = [&] {
+        const std::string text = f.MeoLink->Text();
+        return double(std::count(text.begin(), text.end(), '\n') / 2);
+    };
+    if (st.range(1)) Measure(st, [&] { f.BtoNextClick(); }, chains);
+    else Measure(st, [&] { f.BtnLinkedClick(); }, chains);
 }
-BENCHMARK(ChainWindow)->Arg(0)->Arg(2)->ArgName("length_choice")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Chain)->Args({0, 0})->Args({0, 1})->Args({2, 0})->ArgNames({"length_choice", "next_group"})->Unit(benchmark::kMillisecond);
 
-std::string Password() { return TIniFile(DatDir() + "/app.ini").ReadString("database", "password", ""); }
+// ---- start to first painted window, in a process of its own ----
 
-void QueriesOnOneConnection(benchmark::State& st) {
-    db::TDbConnection conn;
-    conn.SetDatabase(DatDir() + "/RavOdi.db", Password());
-    db::TDbQuery q(conn);
-    std::size_t bytes = 0;
-    for (auto _ : st) {
-        for (int id = 1; id <= dict::RavOdiRecordCount; ++id) {
-            q.SetSql(db::IdQuery("xhzd", id));
-            q.Open();
-            bytes += q.FieldAsText("jijie").size() + q.FieldAsText("xiangjie").size();
+// The child shows its window and, once the first paint is done, says so on the pipe and
+// leaves at once: the time is start to painted window, not the close. The bare window is
+// the floor Qt itself sets for a window of Chinese text: a main window with one label in
+// the program's font.
+int RunChild(const char* mode, int pipeFd) {
+    int argc = 1;
+    char name[] = "qjbench";
+    char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    struct Painted : QObject {
+        int fd;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                QTimer::singleShot(0, [this] {
+                    const char done = 1;
+                    if (write(fd, &done, 1) != 1) _exit(1);
+                    _exit(0);
+                });
+            return false;
         }
-        q.Close();
-        conn.Close();
+    } painted;
+    painted.fd = pipeFd;
+    app.installEventFilter(&painted);
+    std::unique_ptr<QWidget> w;
+    if (std::string(mode) == "bare") {
+        auto* m = new QMainWindow;
+        auto* label = new QLabel(forms::Q(forms::AppTitle));
+        label->setFont(forms::SongTi(13));
+        m->setCentralWidget(label);
+        w.reset(m);
+    } else {
+        forms::SetMessageBoxHandler([](QWidget*, const std::string&, forms::MessageKind) {});
+        w = std::make_unique<forms::TFrmMain>(app::MakeEnvironment(std::string(mode) + "/qingjian"));
     }
-    benchmark::DoNotOptimize(bytes);
-    st.counters["queries"] = dict::RavOdiRecordCount;
+    w->show();
+    return QApplication::exec();
 }
-BENCHMARK(QueriesOnOneConnection)->Unit(benchmark::kMillisecond);
 
-void DetailDisplay(benchmark::State& st) {
-    db::TDbConnection conn;
-    db::TDbQuery q(conn);
-    conn.SetDatabase(DatDir() + "/RavOdi.db", Password());
-    std::size_t bytes = 0;
-    for (auto _ : st) bytes += detail::FormatRavOdiEntry(detail::ReadRavOdiEntry(conn, q, 4321)).size();
-    benchmark::DoNotOptimize(bytes);
+struct StartRun {
+    double ms;
+    long maxRssKb;
+};
+
+StartRun StartOnce(const std::string& mode) {
+    int fds[2];
+    if (pipe(fds) != 0) return {0, 0};
+    const auto t0 = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const std::string self = fs::read_symlink("/proc/self/exe").string();
+        const std::string fd = std::to_string(fds[1]);
+        execl(self.c_str(), self.c_str(), "--start-child", mode.c_str(), fd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char done = 0;
+    const bool painted = read(fds[0], &done, 1) == 1;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    close(fds[0]);
+    int status = 0;
+    struct rusage ru {};
+    wait4(pid, &status, 0, &ru);
+    return {painted ? ms : -1, ru.ru_maxrss};
 }
-BENCHMARK(DetailDisplay)->Unit(benchmark::kMillisecond);
+
+void StartToWindow(benchmark::State& st) {
+    std::vector<double> bare, real;
+    long rss = 0;
+    for (auto _ : st) {
+        for (int k = 0; k < 31; ++k) {  // alternated, so that both see the same machine
+            bare.push_back(StartOnce("bare").ms);
+            const StartRun r = StartOnce(TheStage().dir);
+            real.push_back(r.ms);
+            rss = std::max(rss, r.maxRssKb);
+        }
+    }
+    std::sort(bare.begin(), bare.end());
+    std::sort(real.begin(), real.end());
+    st.counters["bare_qt_ms"] = bare[bare.size() / 2];
+    st.counters["window_ms"] = real[real.size() / 2];
+    st.counters["x_bare"] = real[real.size() / 2] / bare[bare.size() / 2];
+    st.counters["max_rss_MB"] = static_cast<double>(rss) / 1024.0;
+}
+BENCHMARK(StartToWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--start-child") return RunChild(argv[2], std::atoi(argv[3]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (!fs::exists(DatDir() + "/RavOdi.dat")) {

@@ -23,7 +23,8 @@ LinkOutcome Search(const std::vector<std::string>& words, int start, const std::
     static Clock still;
     LinkHooks hooks;
     hooks.tick = (clock ? clock : &still)->Source();
-    hooks.pump = [] { return true; };
+    static qj::TPump free;
+    hooks.pump = &free;
     if (countdown) hooks.countdown = [countdown](int s) { countdown->push_back(s); };
     return LinkChengYu(words, start, head, wanted, hooks);
 }
@@ -129,7 +130,8 @@ TEST(LinkSearch, StopsWhenThePumpSaysSoAndSkipsLongEntries) {
     int pumps = 0;
     LinkHooks hooks;
     hooks.tick = [] { return 0u; };
-    hooks.pump = [&pumps] { return ++pumps < 2; };
+    qj::TPump pump([&pumps] { return ++pumps < 2; });
+    hooks.pump = &pump;
     const LinkOutcome r = LinkChengYu(w, 0, A, 3, hooks);
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.text, "没有找到符合条件的成语龙！");

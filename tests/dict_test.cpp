@@ -77,7 +77,8 @@ TEST(CharScan, FindsInFileOrderPumpsEveryRecordAndZeroesShortReads) {
     std::vector<std::int32_t> ids{99};
     std::string text = "stale";
     int pumps = 0, lastProgress = 0;
-    ScanHooks hooks{[&](int n) { lastProgress = n; }, [&] { ++pumps; return true; }};
+    TPump pump([&] { ++pumps; return true; });
+    ScanHooks hooks{[&](int n) { lastProgress = n; }, &pump};
     EXPECT_EQ(ScanRavOdi(f, buf, [](const RavOdiRecord& r, int) { return MatchBiHua(r, 2); }, ids, text, hooks),
               ScanEnd::Completed);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{2, 3}));
@@ -109,7 +110,8 @@ TEST(CharScan, StopsAtTheNextRecordWhenThePumpSaysSo) {
     std::vector<std::int32_t> ids;
     std::string text;
     int pumps = 0, tests = 0;
-    ScanHooks hooks{nullptr, [&] { return ++pumps < 10; }};
+    TPump pump([&] { return ++pumps < 10; });
+    ScanHooks hooks{nullptr, &pump};
     EXPECT_EQ(ScanRavOdi(f, buf, [&](const RavOdiRecord&, int) { ++tests; return true; }, ids, text, hooks),
               ScanEnd::Stopped);
     EXPECT_EQ(tests, 9);

@@ -27,142 +27,186 @@ int NextGroupStart(std::int32_t nextLinkStart, std::size_t lineCount) {
     return static_cast<int>(s);
 }
 
-LinkOutcome LinkChengYu(const std::vector<std::string>& words, int startLine, std::string_view head,
-                        int wanted, const LinkHooks& hooks) {
-    const long long N = static_cast<long long>(words.size());
-    const long long w = wanted;
-    std::vector<std::string> results;
-    std::deque<LinkLevel> levels;  // never shrinks during the search; records are only reset
-    LinkOutcome out;
+namespace {
 
-    auto seconds = [&hooks]() -> std::uint32_t { return (hooks.tick ? hooks.tick() : GetTickCount()) / 1000u; };
-    const std::uint32_t s0 = seconds();
-    long long d = 0;
-    long long p = startLine;
-    std::string h(head.substr(0, 2));
-    long long overflowNext = -2;  // set when depth 0 overflowed its slots
+// One search: depth first over the list, a record of the idioms placed at each depth.
+class TLinkSearch {
+public:
+    TLinkSearch(const std::vector<std::string>& words, std::string_view head, int wanted, const LinkHooks& hooks)
+        : words_(words), N_(static_cast<long long>(words.size())), w_(wanted), hooks_(hooks), h_(head.substr(0, 2)) {
+        // The first two bytes of every line that can take part, so that a scan compares numbers.
+        heads_.reserve(words.size());
+        for (const std::string& L : words) heads_.push_back(L.size() <= LinkMaxIdiom && L.size() >= 2 ? Head(L) : 0);
+        s0_ = Seconds();
+    }
 
-    enum Step { Loop, Test, Next, Back, Resume, End } step = Loop;
-    while (step != End) {
-        switch (step) {
-        case Loop:  // 8
-            if (p >= N) { step = Back; break; }
-            step = results.size() < LinkMaxLines ? Test : Back;
-            break;
-        case Test: {  // 5, 6
-            ++out.linesVisited;
-            if (hooks.pump && !hooks.pump()) { out.stopped = true; step = End; break; }
-            if (p < 0 || p >= static_cast<long long>(words.size())) { step = End; break; }
-            const std::string& L = words[static_cast<std::size_t>(p)];
-            if (L.size() > LinkMaxIdiom || L.size() < 2 || std::string_view(L).substr(0, 2) != h) { step = Next; break; }
-            if (d < static_cast<long long>(levels.size())) {
-                LinkLevel& lv = levels[static_cast<std::size_t>(d)];
-                ++lv.Count;
-                ++lv.Current;
-            } else {
-                levels.emplace_back();
-                levels.back().Count = 1;
-                levels.back().Current = 0;
-            }
-            LinkLevel& lv = levels[static_cast<std::size_t>(d)];
-            if (lv.Count > LinkSlots) { step = Back; break; }
-            std::memcpy(lv.Head, h.data(), 2);
-            lv.Head[2] = 0;
-            std::memset(lv.Candidates[lv.Current], 0, sizeof lv.Candidates[lv.Current]);
-            std::memcpy(lv.Candidates[lv.Current], L.data(), L.size());
-            lv.CandidateLines[lv.Current] = static_cast<std::int32_t>(p);
-
-            const bool result = w <= 10 ? d + 1 == w : d >= 2;
-            if (result) {
-                ++out.chains;
-                char num[32];
-                std::snprintf(num, sizeof num, "%d：", out.chains);
-                std::string line = num;
-                for (long long k = 0; k <= d; ++k) {
-                    const LinkLevel& r = levels[static_cast<std::size_t>(k)];
-                    line += r.Candidates[r.Current];
-                    line += "->";
-                }
-                line += "\r\n";
-                results.push_back(std::move(line));
-            }
-
-            const std::string_view t = std::string_view(L).substr(L.size() - 2);
-            bool known = false;
-            for (const LinkLevel& r : levels)
-                if (std::string_view(r.Head, 2) == t) { known = true; break; }
-            if (!known) {
-                h = std::string(t);
-                ++d;
-                p = -1;
-            }
-            step = d + 1 > w ? Back : Next;
-            break;
+    LinkOutcome Run(long long startLine) {
+        p_ = startLine;
+        while (Scan() && Place()) {
         }
-        case Next:  // 7
-            ++p;
-            step = Loop;
-            break;
-        case Back: {  // 9
-            const std::uint32_t e = seconds() - s0;
-            if (e >= LinkBudgetSeconds) { step = End; break; }
-            if (hooks.countdown) hooks.countdown(static_cast<int>(LinkBudgetSeconds - e));
-            if (levels.empty()) { step = End; break; }
-            if (d >= static_cast<long long>(levels.size())) d = static_cast<long long>(levels.size()) - 1;
-            if (levels.size() == 1) {
-                LinkLevel& lv = levels[0];
-                // A 101st idiom at depth 0 points past the slots: stop here, so that
-                // "下一组" continues with that idiom.
-                if (lv.Current >= LinkSlots) {
-                    overflowNext = p - 1;
-                    step = End;
-                    break;
+        return Finish();
+    }
+
+private:
+    static std::uint32_t Head(std::string_view s) {
+        return 0x10000u | static_cast<unsigned char>(s[0]) << 8 | static_cast<unsigned char>(s[1]);
+    }
+    std::uint32_t Seconds() const { return (hooks_.tick ? hooks_.tick() : GetTickCount()) / 1000u; }
+
+    // Lines from p on until one begins with the head; false when the search ends.
+    bool Scan() {
+        for (;;) {
+            if (p_ < N_ && results_.size() < LinkMaxLines) {
+                // The hot loop: a step of the pump and a number compared, line by line.
+                const std::uint32_t head = Head(h_);
+                const std::uint32_t* heads = heads_.data();
+                long long p = p_;
+                for (; p < N_; ++p) {
+                    ++out_.linesVisited;
+                    if (hooks_.pump && !hooks_.pump->Step()) {
+                        p_ = p;
+                        out_.stopped = true;
+                        return false;
+                    }
+                    if (heads[p] == head) {
+                        p_ = p;
+                        return true;
+                    }
                 }
-                p = ++lv.CandidateLines[lv.Current];
-                d = 0;
-                step = p >= N ? End : Resume;
+                p_ = p;
+            }
+            if (!Backtrack()) return false;
+        }
+    }
+
+    // Places line p at depth d; false when the search ends.
+    bool Place() {
+        const std::string& L = words_[static_cast<std::size_t>(p_)];
+        if (d_ < static_cast<long long>(levels_.size())) {
+            ++levels_[static_cast<std::size_t>(d_)].Count;
+            ++levels_[static_cast<std::size_t>(d_)].Current;
+        } else {
+            levels_.emplace_back();
+            levels_.back().Count = 1;
+            levels_.back().Current = 0;
+        }
+        LinkLevel& lv = levels_[static_cast<std::size_t>(d_)];
+        if (lv.Count > LinkSlots) return Backtrack();
+        std::memcpy(lv.Head, h_.data(), 2);
+        lv.Head[2] = 0;
+        std::memset(lv.Candidates[lv.Current], 0, sizeof lv.Candidates[lv.Current]);
+        std::memcpy(lv.Candidates[lv.Current], L.data(), L.size());
+        lv.CandidateLines[lv.Current] = static_cast<std::int32_t>(p_);
+        if (w_ <= 10 ? d_ + 1 == w_ : d_ >= 2) AddResult();
+        // Deeper only with a last character that no depth has as its head.
+        const std::string_view t = std::string_view(L).substr(L.size() - 2);
+        bool known = false;
+        for (const LinkLevel& r : levels_)
+            if (std::string_view(r.Head, 2) == t) {
+                known = true;
                 break;
             }
-            step = End;
-            while (true) {
-                LinkLevel& lv = levels[static_cast<std::size_t>(d)];
-                lv.Count = 0;
-                lv.Current = -1;
-                if (--d < 0) break;
-                const LinkLevel& up = levels[static_cast<std::size_t>(d)];
-                if (up.Current < 0 || up.Current >= LinkSlots) continue;  // nothing placed there to resume from
-                p = static_cast<long long>(up.CandidateLines[up.Current]) + 1;
-                if (p < N) { step = Resume; break; }
-            }
-            break;
+        if (!known) {
+            h_ = std::string(t);
+            ++d_;
+            p_ = -1;
         }
-        case Resume:  // 10
-            h = std::string(levels[static_cast<std::size_t>(d)].Head, 2);
-            step = results.size() < LinkMaxLines ? Loop : End;
-            break;
-        case End:
-            break;
+        if (d_ + 1 > w_) return Backtrack();
+        ++p_;
+        return true;
+    }
+
+    void AddResult() {
+        ++out_.chains;
+        char num[32];
+        std::snprintf(num, sizeof num, "%d：", out_.chains);
+        std::string line = num;
+        for (long long k = 0; k <= d_; ++k) {
+            const LinkLevel& r = levels_[static_cast<std::size_t>(k)];
+            line += r.Candidates[r.Current];
+            line += "->";
+        }
+        line += "\r\n";
+        results_.push_back(std::move(line));
+    }
+
+    // Back to the depth above, or the next line of depth 0; false when the search ends.
+    bool Backtrack() {
+        const std::uint32_t e = Seconds() - s0_;
+        if (e >= LinkBudgetSeconds) return false;
+        if (hooks_.countdown) hooks_.countdown(static_cast<int>(LinkBudgetSeconds - e));
+        if (levels_.empty()) return false;
+        if (d_ >= static_cast<long long>(levels_.size())) d_ = static_cast<long long>(levels_.size()) - 1;
+        if (levels_.size() == 1) {
+            LinkLevel& lv = levels_[0];
+            // A 101st idiom at depth 0 points past the slots: stop here, so that "下一组"
+            // continues with that idiom.
+            if (lv.Current >= LinkSlots) {
+                overflowNext_ = p_ - 1;
+                return false;
+            }
+            p_ = ++lv.CandidateLines[lv.Current];
+            d_ = 0;
+            return p_ < N_ && Resume();
+        }
+        for (;;) {
+            LinkLevel& lv = levels_[static_cast<std::size_t>(d_)];
+            lv.Count = 0;
+            lv.Current = -1;
+            if (--d_ < 0) return false;
+            const LinkLevel& up = levels_[static_cast<std::size_t>(d_)];
+            if (up.Current < 0 || up.Current >= LinkSlots) continue;  // nothing placed there to resume from
+            p_ = static_cast<long long>(up.CandidateLines[up.Current]) + 1;
+            if (p_ < N_) return Resume();
         }
     }
 
-    if (!results.empty()) {
-        for (const std::string& line : results) {
-            out.text += line;
-            out.text += "\r\n";
+    // The scan of depth d goes on at line p, with that depth's head.
+    bool Resume() {
+        h_ = std::string(levels_[static_cast<std::size_t>(d_)].Head, 2);
+        return results_.size() < LinkMaxLines;
+    }
+
+    LinkOutcome Finish() {
+        if (!results_.empty()) {
+            for (const std::string& line : results_) {
+                out_.text += line;
+                out_.text += "\r\n";
+            }
+        } else {
+            out_.text = "没有找到符合条件的成语龙！";
         }
-    } else {
-        out.text = "没有找到符合条件的成语龙！";
+        if (overflowNext_ != -2) {
+            out_.nextLinkStart = static_cast<std::int32_t>(overflowNext_);
+        } else if (levels_.empty()) {
+            out_.nextLinkStart = -1;
+        } else {
+            const LinkLevel& top = levels_[0];
+            const int cur = top.Current >= LinkSlots ? LinkSlots - 1 : top.Current;
+            out_.nextLinkStart = cur >= 0 ? top.CandidateLines[cur] : 0;
+        }
+        return out_;
     }
-    if (overflowNext != -2) {
-        out.nextLinkStart = static_cast<std::int32_t>(overflowNext);
-    } else if (levels.empty()) {
-        out.nextLinkStart = -1;
-    } else {
-        const LinkLevel& top = levels[0];
-        const int cur = top.Current >= LinkSlots ? LinkSlots - 1 : top.Current;
-        out.nextLinkStart = cur >= 0 ? top.CandidateLines[cur] : 0;
-    }
-    return out;
+
+    const std::vector<std::string>& words_;
+    const long long N_;
+    const long long w_;
+    const LinkHooks& hooks_;
+    std::vector<std::uint32_t> heads_;
+    std::string h_;
+    std::uint32_t s0_ = 0;
+    long long d_ = 0, p_ = 0;
+    long long overflowNext_ = -2;  // set when depth 0 overflowed its slots
+    std::deque<LinkLevel> levels_;  // never shrinks during the search; records are only reset
+    std::vector<std::string> results_;
+    LinkOutcome out_;
+};
+
+}  // namespace
+
+LinkOutcome LinkChengYu(const std::vector<std::string>& words, int startLine, std::string_view head,
+                        int wanted, const LinkHooks& hooks) {
+    return TLinkSearch(words, head, wanted, hooks).Run(startLine);
 }
 
 std::vector<std::string> LoadWordList(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 // The idiom chain: depth-first over the word list with backtracking, every idiom
 // beginning with the last character of the one before.
+#include "platform/Pump.h"
 #include "platform/TickCount.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ struct LinkLevel {
 
 struct LinkHooks {
     TickSource tick;                    // milliseconds
-    std::function<bool()> pump;         // once per line looked at; false stops the search
+    TPump* pump = nullptr;              // a step once per line looked at; false stops the search
     std::function<void(int)> countdown; // seconds left, shown at every backtrack
 };
 

@@ -9,6 +9,13 @@ inline constexpr char CreateXhzd[] =
     "wubi TEXT, jijie TEXT, xiangjie TEXT)";
 inline constexpr char InsertXhzd[] = "INSERT INTO xhzd VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9)";
 
+// The short explanations again, in a table of their own, so that a search of them reads a
+// sixth of the file instead of every entry whole.
+inline constexpr char CreateJijie[] = "CREATE TABLE xhzd_jijie (id INTEGER PRIMARY KEY, jijie TEXT)";
+inline constexpr char InsertJijie[] = "INSERT INTO xhzd_jijie VALUES (?1,?2)";
+inline constexpr char ScanJijie[] = "SELECT id, jijie FROM xhzd_jijie ORDER BY id";
+inline constexpr char ScanBoth[] = "SELECT id, jijie, xiangjie FROM xhzd ORDER BY id";
+
 inline constexpr char ChengYuTable[] = "ChengYu";
 inline constexpr char CreateChengYu[] =
     "CREATE TABLE ChengYu (id INTEGER PRIMARY KEY, ChengYu TEXT, PinYin TEXT, DianGu TEXT, ChuChu TEXT, LiZi TEXT)";
@@ -17,7 +24,8 @@ inline constexpr char InsertChengYu[] = "INSERT INTO ChengYu VALUES (?1,?2,?3,?4
 }  // namespace qj::db::schema
 
 namespace qj::db::schema {
-// Cipher pages of 4 KiB: a fifth of the pages to decrypt and authenticate than SQLCipher's
-// default 1 KiB, for the whole-table reads of the meaning search.
-inline constexpr int CipherPageSize = 4096;
+// Cipher pages of 64 KiB: each page is decrypted and authenticated as a whole, so the
+// whole-table reads of the meaning search pay that a sixteenth as often as with 4 KiB, and
+// a row is read from one page.
+inline constexpr int CipherPageSize = 65536;
 }  // namespace qj::db::schema

@@ -29,9 +29,14 @@ TMeaningSearch::TMeaningSearch(std::string path, std::string password, const std
 void TMeaningSearch::Start() {
     conn_.SetDatabase(path_, password_);
     conn_.Open();
-    const std::string sql = scope_ == 2 ? "SELECT id, jijie, xiangjie FROM xhzd ORDER BY id"
-                                        : "SELECT id, jijie FROM xhzd ORDER BY id";
-    stmt_ = conn_.Prepared(sql);
+    if (scope_ != 2) {
+        try {
+            stmt_ = conn_.Prepared(db::schema::ScanJijie);
+        } catch (const DatabaseError&) {
+            stmt_ = nullptr;  // a file without the table of short explanations: the entries whole
+        }
+    }
+    if (!stmt_) stmt_ = conn_.Prepared(db::schema::ScanBoth);
     rowId_ = 0;
     done_ = false;
 }

@@ -326,10 +326,15 @@ std::vector<std::string> BuShouListEntries() {
 }
 
 bool IsBuShou(std::string_view text) {
-    if (text.size() != 2) return false;
-    for (int i = 0; i < BuShouSlotCount; ++i)
-        if (BuShouSlot(i) == text) return true;
-    return false;
+    // Asked for every record of the index file at start: a lookup by the two bytes.
+    static const std::vector<bool> radicals = [] {
+        std::vector<bool> v(0x10000, false);
+        for (int i = 0; i < BuShouSlotCount; ++i)
+            if (const std::string_view s = BuShouSlot(i); s.size() == 2)
+                v[static_cast<unsigned char>(s[0]) << 8 | static_cast<unsigned char>(s[1])] = true;
+        return v;
+    }();
+    return text.size() == 2 && radicals[static_cast<unsigned char>(text[0]) << 8 | static_cast<unsigned char>(text[1])];
 }
 
 BuShouGrid LayoutBuShouGrid(int initialRows) {

@@ -29,7 +29,7 @@ ScanEnd ScanChengYu(THandleFile& file, std::string_view pattern, std::vector<std
     ChengYuRecord buf;
     for (int j = 0; j < ChengYuRecordCount; ++j) {
         if (hooks.progress) hooks.progress(j + 1);
-        if (hooks.pump && !hooks.pump()) return ScanEnd::Stopped;
+        if (hooks.pump && !hooks.pump->Step()) return ScanEnd::Stopped;
         buf.fill(0);
         file.Read(buf.data(), buf.size());
         const std::string_view idiom = RecordIdiom(buf);

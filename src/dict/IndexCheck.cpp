@@ -36,9 +36,9 @@ std::string CheckRavOdiIndex(std::string_view bytes) {
         std::memcpy(r.data(), bytes.data() + n * RavOdiRecordSize, r.size());
         if (!IsOneCharacter(RecordCharacter(r))) return BadRecord(n + 1, "的汉字不是一个可读的 GBK 汉字");
         const std::string_view readings = RecordReadings(r);
-        if (readings.size() >= RavOdiLayout::ReadingsWidth ||
-            readings.find_first_not_of("abcdefghijklmnopqrstuvwxyz,") != std::string_view::npos)
-            return BadRecord(n + 1, "的拼音不是小写字母");
+        bool letters = readings.size() < RavOdiLayout::ReadingsWidth;
+        for (char c : readings) letters = letters && ((c >= 'a' && c <= 'z') || c == ',');
+        if (!letters) return BadRecord(n + 1, "的拼音不是小写字母");
         if (!IsBuShou(RecordRadical(r))) return BadRecord(n + 1, "的部首不在部首表中");
         if (RecordStrokes(r) < 1 || RecordStrokes(r) > 69) return BadRecord(n + 1, "的笔画数不在 1 到 69 之间");
     }
@@ -58,17 +58,14 @@ std::string CheckChengYuIndex(std::string_view bytes) {
     return {};
 }
 
-std::string OpenIndexFile(THandleFile& file, const std::string& path, std::string (*check)(std::string_view)) {
-    std::string why;
-    if (!file.Open(path)) {
-        why = file.Error() == ENOENT        ? std::string("文件不存在")
-              : file.Error() == EWOULDBLOCK ? std::string("文件正被另一个程序写入")
-                                            : ErrnoText(file.Error());
-    } else if (!file.Load()) {
-        why = "无法读取：" + ErrnoText(file.Error());
-    } else {
-        why = check(file.Contents());
-    }
+std::string OpenProblem(int error) {
+    if (error == ENOENT) return "文件不存在";
+    if (error == EWOULDBLOCK) return "文件正被另一个程序写入";
+    return ErrnoText(error);
+}
+
+std::string LoadIndexFile(THandleFile& file, std::string (*check)(std::string_view)) {
+    const std::string why = !file.Load() ? "无法读取：" + ErrnoText(file.Error()) : check(file.Contents());
     if (!why.empty()) file.Close();
     return why;
 }

@@ -9,7 +9,7 @@ ScanEnd ScanRavOdi(THandleFile& file, RavOdiRecord& recBuf, const RavOdiTest& te
     file.SeekStart();
     for (int n = 1; n <= RavOdiRecordCount; ++n) {
         if (hooks.progress) hooks.progress(n);
-        if (hooks.pump && !hooks.pump()) return ScanEnd::Stopped;
+        if (hooks.pump && !hooks.pump->Step()) return ScanEnd::Stopped;
         recBuf.fill(0);
         // A record the file does not hold whole (a short or failed read) is no hit.
         if (file.Read(recBuf.data(), recBuf.size()) == recBuf.size() && test(recBuf, n)) {

@@ -3,6 +3,7 @@
 // moving the progress and pumping pending window messages at each record.
 #include "dict/Records.h"
 #include "platform/HandleFile.h"
+#include "platform/Pump.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,9 +14,8 @@ namespace qj::dict {
 
 struct ScanHooks {
     std::function<void(int)> progress;  // record number, 1-based
-    // Processes pending window messages; returns false when the scan must stop
-    // (the window is closing). Called once per record.
-    std::function<bool()> pump;
+    // A step of it once per record; false when the scan must stop (the window is closing).
+    TPump* pump = nullptr;
 };
 
 using RavOdiTest = std::function<bool(const RavOdiRecord& rec, int recordNumber)>;

@@ -38,14 +38,37 @@ void TGridModel::SetCell(int col, int row, std::string gbk) {
     emit dataChanged(index(row, col), index(row, col));
 }
 
+
 const std::string& TGridModel::Cell(int col, int row) const {
     static const std::string empty;
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return empty;
     return cells_[static_cast<std::size_t>(row) * cols_ + col];
 }
 
+namespace {
+
+// Paints a cell as a string grid does: its text, on the highlight when it is the selected
+// cell. The style's item painting costs many times more for the same pixels.
+class TCellDelegate : public QAbstractItemDelegate {
+public:
+    using QAbstractItemDelegate::QAbstractItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
+        const bool selected = o.state & QStyle::State_Selected;
+        if (selected) p->fillRect(o.rect, o.palette.brush(QPalette::Highlight));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty()) return;
+        p->setPen(o.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setFont(o.font);
+        p->drawText(o.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex&) const override { return o.rect.size(); }
+};
+
+}  // namespace
+
 TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int defaultColWidth, int defaultRowHeight)
     : QTableView(parent), model_(this), defaultColWidth_(defaultColWidth) {
+    setItemDelegate(new TCellDelegate(this));
     model_.Reset(colCount, rowCount, {});
     setModel(&model_);
     horizontalHeader()->hide();
@@ -260,7 +283,9 @@ void StyleGrid(TStringGrid* g, int fontHeight) {
 
 QFont SongTi(int pixelHeight, bool bold) {
     QFont f;
-    f.setFamilies({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
+    // AR PL UMing is a 宋体 (Ming) face with 宋体's metrics, and lays text out faster than
+    // the larger Noto Serif CJK, which stands in where it is missing.
+    f.setFamilies({QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
                    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
     f.setPixelSize(pixelHeight);
     f.setBold(bold);

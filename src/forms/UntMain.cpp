@@ -34,7 +34,6 @@ TFrmMain* FrmMain = nullptr;
 TFrmMain::TFrmMain(MainEnvironment env, QWidget* owner) : QMainWindow(owner), env_(std::move(env)) {
     setObjectName("FrmMain");
     setFont(SongTi(13));
-    setWindowIcon(AppIcon());
     setWindowTitle(Q(Caption()));
     BuildMenu();
     Page1 = Named(new QTabWidget(this), "Page1");
@@ -232,11 +231,31 @@ void TFrmMain::setVisible(bool visible) {
     if (visible && !shown_) {
         shown_ = true;
         Guarded(this, [this] { FormShow(); });
+        // The index files are read and checked once the window has been painted, before the
+        // user can act, so that the first paint does not wait for them; a window that is not
+        // painted (minimised) has them read a little later.
+        installEventFilter(this);
+        QTimer::singleShot(500, this, [this] { AfterFirstPaint(); });
         QMainWindow::setVisible(true);
-        QTimer::singleShot(0, this, [this] { ReportStartProblems(); });
         return;
     }
     QMainWindow::setVisible(visible);
+}
+
+bool TFrmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == this && e->type() == QEvent::Paint) {
+        removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { AfterFirstPaint(); });
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TFrmMain::AfterFirstPaint() {
+    if (indexFilesLoaded_ || closing_) return;
+    indexFilesLoaded_ = true;
+    setWindowIcon(AppIcon());  // the icon's pictures are decoded after the first paint too
+    LoadIndexFiles();
+    ReportStartProblems();
 }
 
 void TFrmMain::FormShow() {
@@ -292,14 +311,22 @@ void TFrmMain::ApplyPlacement(WindowPlacement p) {
     SetGridHeight(GridChengYu, p.gridChengYu);
 }
 
-// The index files are held for the window's life and read into memory once; one that
-// cannot be opened or is damaged is said so at start, and its searches find nothing.
+// The index files are held for the window's life from the first show on, and read into
+// memory once; one that cannot be opened or is damaged is said so, and its searches find nothing.
 void TFrmMain::OpenIndexFiles() {
-    for (auto [file, name, check] : {std::tuple{&RavOdiFile, dat::RavOdiIndex, &dict::CheckRavOdiIndex},
-                                     std::tuple{&ChengYuFile, dat::ChengYuIndex, &dict::CheckChengYuIndex}}) {
-        const std::string path = AppDir + name;
-        if (const std::string why = dict::OpenIndexFile(*file, path, check); !why.empty())
-            startProblems_.push_back("索引文件 " + GbkPath(path) + "：" + why + "，相应的查找将找不到结果。");
+    indexProblems_.clear();
+    for (auto [file, name] : {std::pair{&RavOdiFile, dat::RavOdiIndex}, std::pair{&ChengYuFile, dat::ChengYuIndex}})
+        if (!file->Open(AppDir + name)) indexProblems_.push_back(dict::OpenProblem(file->Error()));
+        else indexProblems_.emplace_back();
+}
+
+void TFrmMain::LoadIndexFiles() {
+    for (auto [file, name, check, k] : {std::tuple{&RavOdiFile, dat::RavOdiIndex, &dict::CheckRavOdiIndex, 0},
+                                        std::tuple{&ChengYuFile, dat::ChengYuIndex, &dict::CheckChengYuIndex, 1}}) {
+        std::string why = indexProblems_[static_cast<std::size_t>(k)];
+        if (why.empty()) why = dict::LoadIndexFile(*file, check);
+        if (!why.empty())
+            startProblems_.push_back("索引文件 " + GbkPath(AppDir + name) + "：" + why + "，相应的查找将找不到结果。");
     }
 }
 
@@ -347,17 +374,20 @@ void TFrmMain::FormClose() {
 // ---- scans ----
 
 bool TFrmMain::Pump() {
-    ++pumps_;
     if (ProcessMessages) {
         ProcessMessages();
-    } else if ((pumps_ & 63) == 0 && (!pumpClock_.isValid() || pumpClock_.nsecsElapsed() >= 1'000'000)) {
-        // Asking the event loop costs microseconds and the clock tens of nanoseconds, so the
-        // clock is read every 64 steps and the loop asked at most once a millisecond: within
-        // that time nothing the user sees or does can be waiting.
+    } else if (!pumpClock_.isValid() || pumpClock_.nsecsElapsed() >= 1'000'000) {
+        // Within a millisecond nothing the user sees or does can be waiting.
         QCoreApplication::processEvents();
         pumpClock_.restart();
     }
     return !closing_;
+}
+
+TPump TFrmMain::MakePump(unsigned every, const bool* stop) {
+    // Asking the event loop and even the clock costs far more than a record's test, so the
+    // window is asked every so many steps; every step when a test takes the step itself.
+    return TPump([this, stop] { return Pump() && !(stop && *stop); }, ProcessMessages ? 1 : every);
 }
 
 void TFrmMain::RunCharScan(const dict::RavOdiTest& test) {
@@ -369,9 +399,11 @@ void TFrmMain::RunCharScan(const dict::RavOdiTest& test) {
     });
     Btn1->setEnabled(false);
     Btn2->setEnabled(false);
+    TPump pump = MakePump(64);
+    ScopeExit count([&] { pumps_ += pump.Steps(); });
     dict::ScanHooks hooks;
     hooks.progress = [this](int n) { ProgRavOdi->SetPosition(n); };
-    hooks.pump = [this] { return Pump(); };
+    hooks.pump = &pump;
     dict::ScanEnd end;
     try {
         end = dict::ScanRavOdi(RavOdiFile, RecBuf, test, RavOdiIds, RavOdiText, hooks);
@@ -528,9 +560,11 @@ void TFrmMain::BtnChengYuClick() {
     ScopeExit enable([this] { BtnChengYu->setEnabled(true); });
     const std::string pattern = dict::MakeChengYuPattern(t);
     std::string hitText;
+    TPump pump = MakePump(64);
+    ScopeExit count([&] { pumps_ += pump.Steps(); });
     dict::ScanHooks hooks;
     hooks.progress = [this](int n) { ProgChengYu->SetPosition(n); };
-    hooks.pump = [this] { return Pump(); };
+    hooks.pump = &pump;
     if (dict::ScanChengYu(ChengYuFile, pattern, ChengYuIds, hitText, hooks) == dict::ScanEnd::Stopped || closing_)
         return;
     const dict::GridShape shape = dict::ChengYuGridShape(GridChengYu->width(), GridChengYu->DefaultColWidth(), ChengYuIds.size());
@@ -578,9 +612,11 @@ void TFrmMain::LinkChengYu(int startLine) {
     ScopeExit running([this] { chainRunning_ = false; });
     chainRunning_ = true;
     stopChain_ = false;
+    TPump pump = MakePump(1024, &stopChain_);  // a line costs a few nanoseconds
+    ScopeExit count([&] { pumps_ += pump.Steps(); });
     chain::LinkHooks hooks;
     hooks.tick = env_.tick;
-    hooks.pump = [this] { return Pump() && !stopChain_; };
+    hooks.pump = &pump;
     hooks.countdown = [this](int s) { BtnLinked->setText(QString::number(s)); };
     const chain::LinkOutcome out = chain::LinkChengYu(words, startLine, head, wanted, hooks);
     if (!closing_) MeoLink->SetText(out.text);

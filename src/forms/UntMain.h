@@ -22,6 +22,7 @@
 #include "dict/Scan.h"
 #include "platform/HandleFile.h"
 #include "platform/IniFile.h"
+#include "platform/Pump.h"
 #include "platform/TickCount.h"
 
 namespace qj::forms {
@@ -155,6 +156,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void BuildMenu();
@@ -168,9 +170,12 @@ private:
     void OpenSettings();
     void ApplyPlacement(WindowPlacement p);
     void OpenIndexFiles();
+    void LoadIndexFiles();
+    void AfterFirstPaint();
     void ReportStartProblems();
     int MenuHeight() const;
     bool Pump();
+    TPump MakePump(unsigned every, const bool* stop = nullptr);
     void RunCharScan(const dict::RavOdiTest& test);
     void LoadLinkWords();
     std::string DatabasePath(int which) const;
@@ -179,13 +184,15 @@ private:
     bool shown_ = false;
     bool closing_ = false;
     bool closed_ = false;
-    bool keepSettingsFile_ = false;  // it exists but cannot be read: never overwritten
+    bool keepSettingsFile_ = false;
+    bool indexFilesLoaded_ = false;  // it exists but cannot be read: never overwritten
     bool chainRunning_ = false;
     bool stopChain_ = false;
     bool reloadAfterChain_ = false;
     long long pumps_ = 0;
     QElapsedTimer pumpClock_;
     std::vector<std::string> startProblems_;  // GBK, shown once the window is up
+    std::vector<std::string> indexProblems_;  // why each index file could not be opened
     TDockPage *page1_ = nullptr, *page2_ = nullptr, *page3_ = nullptr;
 };
 

@@ -3,92 +3,101 @@
 #include "platform/Utf8.h"
 
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 namespace qj::codec {
 namespace {
 
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+constexpr unsigned kLeads = 0xFE - 0x81 + 1;   // 81..FE
+constexpr unsigned kTrails = 0xFE - 0x40 + 1;  // 40..FE (7F is no trail)
 
-    // Converts one character's bytes at a time on failure, so one bad sequence costs only itself.
-    // Returns false if the input had a sequence it could not take.
-    template <typename Fallback>
-    bool Run(const char* in, std::size_t inLeft, std::string& out, std::size_t badStep, Fallback onBad) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        bool clean = true;
-        char buf[4096];
-        while (inLeft > 0) {
-            char* o = buf;
-            std::size_t oLeft = sizeof buf;
-            char* i = const_cast<char*>(in);
-            const std::size_t r = iconv(cd_, &i, &inLeft, &o, &oLeft);
-            out.append(buf, static_cast<std::size_t>(o - buf));
-            in = i;
-            if (r == static_cast<std::size_t>(-1)) {
-                if (errno == E2BIG) continue;
-                clean = false;  // EILSEQ or EINVAL (a cut-off sequence at the end)
-                const std::size_t step = inLeft < badStep ? inLeft : badStep;
-                onBad(out);
-                in += step;
-                inLeft -= step;
-                iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+bool IsTrail(unsigned char t) { return t >= 0x40 && t <= 0xFE && t != 0x7F; }
+
+// Every two-byte character of GB18030 in Unicode, generated at build time from the C
+// library's converter; the way back is built from it at the first conversion.
+constexpr char32_t kDecode[] = {
+#include "Gb18030Table.inc"
+};
+static_assert(sizeof kDecode / sizeof kDecode[0] == kLeads * (kTrails - 1));
+
+struct Tables {
+    std::vector<std::uint16_t> encode;  // by code point of the plane: lead << 8 | trail; 0 where none
+    std::unordered_map<char32_t, std::uint16_t> encodeBeyond;  // the few two-byte codes beyond the plane
+
+    Tables() : encode(0x10000, 0) {
+        std::size_t k = 0;
+        for (unsigned l = 0x81; l <= 0xFE; ++l)
+            for (unsigned t = 0x40; t <= 0xFE; ++t) {
+                if (t == 0x7F) continue;
+                const char32_t u = kDecode[k++];
+                const auto code = static_cast<std::uint16_t>(l << 8 | t);
+                if (u >= 0x10000) encodeBeyond.emplace(u, code);
+                else if (!encode[u]) encode[u] = code;
             }
-        }
-        return clean;
     }
 
-private:
-    iconv_t cd_;
+    std::uint16_t Beyond(char32_t cp) const {
+        const auto it = encodeBeyond.find(cp);
+        return it == encodeBeyond.end() ? 0 : it->second;
+    }
 };
 
-Converter& Decoder() {
-    thread_local Converter c("UTF-8", "GB18030");
-    return c;
-}
-Converter& Encoder() {
-    thread_local Converter c("GB18030", "UTF-8");
-    return c;
+const Tables& T() {
+    static const Tables tables;
+    return tables;
 }
 
-std::u16string Utf8ToUtf16(std::string_view s) {
-    std::u16string r;
-    r.reserve(s.size());
+// A four-byte GB18030 sequence (lead, 30..39, 81..FE, 30..39): characters outside GBK,
+// which no GBK text holds but a GB18030 decoder takes.
+char32_t DecodeFour(std::string_view s, std::size_t i) {
+    iconv_t cd = iconv_open("UTF-32LE", "GB18030");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return 0xFFFD;
+    char in[4];
+    std::memcpy(in, s.data() + i, 4);
+    char32_t cp = 0xFFFD;
+    char* ip = in;
+    std::size_t il = 4;
+    char* op = reinterpret_cast<char*>(&cp);
+    std::size_t ol = sizeof cp;
+    if (iconv(cd, &ip, &il, &op, &ol) == static_cast<std::size_t>(-1)) cp = 0xFFFD;
+    iconv_close(cd);
+    return cp;
+}
+
+bool IsFour(std::string_view s, std::size_t i) {
+    auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    return i + 3 < s.size() && b(0) >= 0x81 && b(0) <= 0xFE && b(1) >= 0x30 && b(1) <= 0x39 && b(2) >= 0x81 &&
+           b(2) <= 0xFE && b(3) >= 0x30 && b(3) <= 0x39;
+}
+
+char32_t Decode(unsigned char lead, unsigned char trail) {
+    return kDecode[(lead - 0x81) * (kTrails - 1) + (trail - 0x40) - (trail > 0x7F)];
+}
+
+// Calls f with each code point of the GBK text; a byte that starts no character is U+FFFD.
+template <typename F>
+void EachCodePoint(std::string_view s, F f) {
     for (std::size_t i = 0; i < s.size();) {
-        char32_t cp = utf8::Next(s, i);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            r.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            r.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            r.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    return r;
-}
-
-std::string Utf16ToUtf8(std::u16string_view s) {
-    std::string r;
-    r.reserve(s.size() * 3);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        char32_t cp = s[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            f(c);
             ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
+        } else if (c <= 0xFE && c >= 0x81 && i + 1 < s.size() && IsTrail(static_cast<unsigned char>(s[i + 1]))) {
+            f(Decode(c, static_cast<unsigned char>(s[i + 1])));
+            i += 2;
+        } else if (IsFour(s, i)) {
+            f(DecodeFour(s, i));
+            i += 4;
+        } else {
+            f(0xFFFD);
+            ++i;
         }
-        utf8::Append(r, cp);
     }
-    return r;
 }
 
 }  // namespace
@@ -96,65 +105,87 @@ std::string Utf16ToUtf8(std::u16string_view s) {
 std::string GbkToUtf8(std::string_view gbk) {
     std::string out;
     out.reserve(gbk.size() * 3 / 2 + 4);
-    Decoder().Run(gbk.data(), gbk.size(), out, 1, [](std::string& o) { o += "\xEF\xBF\xBD"; });
+    EachCodePoint(gbk, [&out](char32_t cp) { utf8::Append(out, cp); });
     return out;
 }
 
 std::u16string GbkToUtf16(std::string_view gbk) {
-    // Plain ASCII is common (digits, pinyin): skip the converter for it.
-    bool ascii = true;
-    for (char c : gbk) if (static_cast<unsigned char>(c) >= 0x80) { ascii = false; break; }
-    if (ascii) return std::u16string(gbk.begin(), gbk.end());
-    return Utf8ToUtf16(GbkToUtf8(gbk));
-}
-
-// True when GB18030 bytes hold no four-byte sequence, i.e. they are plain GBK.
-static bool IsTwoByteOnly(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) { ++i; continue; }
-        if (i + 1 >= s.size()) return false;
-        const unsigned char t = static_cast<unsigned char>(s[i + 1]);
-        if (t >= 0x30 && t <= 0x39) return false;
-        i += 2;
-    }
-    return true;
+    std::u16string out;
+    out.reserve(gbk.size());
+    EachCodePoint(gbk, [&out](char32_t cp) {
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+    });
+    return out;
 }
 
 std::string Utf8ToGbk(std::string_view utf8, bool* lossless, char replacement) {
+    const Tables& t = T();
     std::string out;
     out.reserve(utf8.size());
-    if (Encoder().Run(utf8.data(), utf8.size(), out, 1, [](std::string&) {}) && IsTwoByteOnly(out)) {
-        if (lossless) *lossless = true;
-        return out;
-    }
-    out.clear();
     bool clean = true;
-    // Walk character by character so that a character GB18030 writes as four bytes
-    // (it is not in GBK) can be replaced without touching its neighbours.
-    std::string one;
     for (std::size_t i = 0; i < utf8.size();) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) { out.push_back(static_cast<char>(c)); ++i; continue; }
-        std::size_t n = utf8::SequenceLength(c);
-        if (i + n > utf8.size()) n = utf8.size() - i;
-        one.clear();
-        const bool ok = Encoder().Run(utf8.data() + i, n, one, n, [](std::string&) {});
-        i += n;
-        if (!ok || one.size() != 2) { out.push_back(replacement); clean = false; }
-        else out += one;
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        const std::size_t at = i;
+        const char32_t cp = utf8::Next(utf8, i);
+        // A sequence cut short or not UTF-8 at all reads as one bad byte.
+        const bool wellFormed = i - at == utf8::SequenceLength(c) && utf8::SequenceLength(c) > 1;
+        std::uint16_t g = 0;
+        if (wellFormed && cp < 0x10000) g = t.encode[cp];
+        else if (wellFormed) g = t.Beyond(cp);
+        if (g) {
+            out.push_back(static_cast<char>(g >> 8));
+            out.push_back(static_cast<char>(g & 0xFF));
+        } else {
+            out.push_back(replacement);
+            clean = false;
+        }
     }
     if (lossless) *lossless = clean;
     return out;
 }
 
 std::string Utf16ToGbk(std::u16string_view text, bool* lossless, char replacement) {
-    return Utf8ToGbk(Utf16ToUtf8(text), lossless, replacement);
+    const Tables& t = T();
+    std::string out;
+    out.reserve(text.size() * 2);
+    bool clean = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i];
+        if (u < 0x80) {
+            out.push_back(static_cast<char>(u));
+            continue;
+        }
+        std::uint16_t g = 0;
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            g = t.Beyond(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else if (u < 0xD800 || u > 0xDFFF) {
+            g = t.encode[u];
+        }
+        if (g) {
+            out.push_back(static_cast<char>(g >> 8));
+            out.push_back(static_cast<char>(g & 0xFF));
+        } else {
+            out.push_back(replacement);
+            clean = false;
+        }
+    }
+    if (lossless) *lossless = clean;
+    return out;
 }
 
 }  // namespace qj::codec
-
-#include <cstring>
 
 namespace qj {
 std::string ErrnoText(int err) { return codec::Utf8ToGbk(std::strerror(err)); }

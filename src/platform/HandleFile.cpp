@@ -35,22 +35,24 @@ bool THandleFile::Open(const std::string& path) {
 
 bool THandleFile::Load() {
     if (fd_ < 0) return false;
-    std::string all;
-    char buf[1 << 16];
-    if (lseek(fd_, 0, SEEK_SET) != 0) {
+    struct stat st;
+    if (fstat(fd_, &st) != 0) {
         error_ = errno;
         return false;
     }
-    for (;;) {
-        const ssize_t n = read(fd_, buf, sizeof buf);
+    std::string all(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < all.size()) {  // one read for the whole file, more only if the kernel splits it
+        const ssize_t n = pread(fd_, all.data() + got, all.size() - got, static_cast<off_t>(got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             error_ = errno;
             return false;
         }
         if (n == 0) break;
-        all.append(buf, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
     }
+    all.resize(got);
     contents_ = std::move(all);
     loaded_ = true;
     pos_ = 0;

@@ -35,6 +35,7 @@ std::size_t WriteCharacters(const std::string& dir, const std::vector<CharInfo>&
     try {
         qj::db::TDbWriter db(dir + "/RavOdi.db", password);
         db.Exec(qj::db::schema::CreateXhzd);
+        db.Exec(qj::db::schema::CreateJijie);
         for (std::size_t i = 0; i < chars.size(); ++i) {
             const CharInfo& c = chars[i];
             bool cut = false;
@@ -51,6 +52,7 @@ std::size_t WriteCharacters(const std::string& dir, const std::vector<CharInfo>&
                        JoinNumbered(c.readings.readings), qj::codec::GbkToUtf8(c.radicalGbk),
                        static_cast<long long>(c.strokes), w == wubi.end() ? std::string() : w->second, jijie,
                        JoinBr(c.xiangjie)});
+            db.Insert(qj::db::schema::InsertJijie, {static_cast<long long>(i + 1), jijie});
         }
         db.Commit();
     } catch (const qj::Error& e) {

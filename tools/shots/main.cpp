@@ -11,6 +11,8 @@
 #include "UntBuShou.h"
 #include "UntHelp.h"
 #include "UntMain.h"
+#include "app/Environment.h"
+#include "platform/AppPath.h"
 
 using namespace qj::forms;
 
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
     SetMessageBoxHandler([](QWidget*, const std::string& t, MessageKind) {
         std::printf("  message: %s\n", Q(t).toUtf8().constData());
     });
-    TFrmMain f;
+    TFrmMain f(qj::app::MakeEnvironment(qj::ExecutablePath()));
     f.show();
     f.SetClientSize(979, 830);
     f.move(0, 0);
