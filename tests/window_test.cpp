@@ -712,3 +712,25 @@ TEST_F(Window, AnOverlongFieldIsShownCutWithAMark) {
     EXPECT_LT(shown.size(), 10000u);
     EXPECT_NE(shown.find(detail::CutMark), std::string::npos);
 }
+
+TEST_F(Window, ThePickerIsItsOuterSizeInTheCentreOfTheScreen) {
+    TFrmMain& f = Open();
+    f.move(40, 30);
+    QApplication::processEvents();
+    QRect outer, client;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(20, [&] {
+            auto* d = dynamic_cast<TFrmBuShou*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            outer = d->frameGeometry();
+            client = d->geometry();
+            d->reject();
+        });
+    });
+    f.BtnBuShouClick();
+    EXPECT_EQ(outer.size(), QSize(671, 649));
+    const QRect a = f.screen()->availableGeometry();
+    EXPECT_LE(std::abs(outer.center().x() - a.center().x()), 1);
+    EXPECT_LE(std::abs(outer.center().y() - a.center().y()), 1);
+    EXPECT_LT(client.width(), 671);  // the frame counts in the size
+}

@@ -1,6 +1,10 @@
 #include "UntBuShou.h"
 
 #include "Dialogs.h"
+
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
 #include "QtText.h"
 
 namespace qj::forms {
@@ -9,7 +13,7 @@ TFrmBuShou::TFrmBuShou(QWidget* owner) : QDialog(owner) {
     setObjectName("FrmBuShou");
     setWindowTitle(Q("选择偏旁部首"));
     setFont(SongTi(14));
-    resize(671, 649);
+    resize(OuterWidth, OuterHeight);  // the frame is taken off once it is known
     GridSel = new TStringGrid(this, dict::BuShouGrid::Columns, 5, 30, 25);
     GridSel->setObjectName("GridSel");
     GridSel->setFont(SongTi(21));
@@ -30,6 +34,34 @@ TFrmBuShou::TFrmBuShou(QWidget* owner) : QDialog(owner) {
     connect(GridSel, &TStringGrid::DblClick, this, [this] { Guarded(this, [this] { GridSelDblClick(); }); });
     FormCreate();
     GridSel->setFocus();
+}
+
+void TFrmBuShou::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (placed_) return;
+    placed_ = true;
+    PlaceOnScreen();
+    // The platform knows the dialog's own frame only once it is on the screen, a window
+    // manager a moment later still.
+    for (int ms : {0, 100}) QTimer::singleShot(ms, this, [this] { PlaceOnScreen(); });
+}
+
+// Outer size 671 x 649, frame included, in the centre of the screen the main window is on.
+void TFrmBuShou::PlaceOnScreen() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    int frameW = frameGeometry().width() - width(), frameH = frameGeometry().height() - height();
+    if (frameW <= 0 && frameH <= 0 && owner) {  // not framed yet: the owner's frame stands for its own
+        frameW = owner->frameGeometry().width() - owner->width();
+        frameH = owner->frameGeometry().height() - owner->height();
+    }
+    resize(OuterWidth - std::max(frameW, 0), OuterHeight - std::max(frameH, 0));
+    const QScreen* s = owner && owner->screen() ? owner->screen() : screen();
+    if (!s) return;
+    const QRect a = s->availableGeometry();
+    const QPoint wanted(a.left() + (a.width() - OuterWidth) / 2,
+                        std::max(a.top(), a.top() + (a.height() - OuterHeight) / 2));  // the title bar stays on the screen
+    // The frame's corner goes there, whatever the platform counts a position from.
+    move(pos() + (wanted - frameGeometry().topLeft()));
 }
 
 void TFrmBuShou::resizeEvent(QResizeEvent*) {

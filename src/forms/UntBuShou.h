@@ -29,8 +29,16 @@ public:
     void BtnOkClick();
     void GridSelDblClick();
 
+    // The dialog's outer size, frame included, as the layout gives it.
+    static constexpr int OuterWidth = 671, OuterHeight = 649;
+
 protected:
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void PlaceOnScreen();
+    bool placed_ = false;
 };
 
 }  // namespace qj::forms

@@ -40,6 +40,17 @@ int main(int argc, char** argv) {
         std::printf("  message: %s\n", Q(t).toUtf8().constData());
     });
     TFrmMain f(qj::app::MakeEnvironment(qj::ExecutablePath()));
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--live")) {
+        // The window and the picker on the real screen for a few seconds, for a picture of the
+        // whole screen under a window manager (import -window root).
+        f.show();
+        QTimer::singleShot(500, [&f] { f.BtnBuShouClick(); });
+        QTimer::singleShot(4000, [] {
+            if (QWidget* d = QApplication::activeModalWidget()) d->close();
+            QTimer::singleShot(100, qApp, &QCoreApplication::quit);
+        });
+        return QApplication::exec();
+    }
     f.show();
     f.SetClientSize(979, 830);
     f.move(0, 0);
