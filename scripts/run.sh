@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset dev
-cmake --build --preset dev
+# The program and its data only; the tests and benchmarks are built by scripts/test.sh.
+cmake --build --preset dev --target qingjian dat
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   # No desktop here: run on a virtual screen, where scripts/screenshots.sh can look.
   echo "run: no display; starting on Xvfb :99 (DISPLAY=:99 import -window root shot.png to see it)"

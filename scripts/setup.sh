@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6svg6-dev qt6-svg-dev libgl-dev
+  qt6-base-dev libqt6svg6-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libsqlcipher-dev libbz2-dev liblzma-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
   unicode-data rime-data-wubi

@@ -1,4 +1,5 @@
 // The windows driven as a user would, on small fixtures (offscreen).
+#include "DatFixture.h"
 #include "DbFixture.h"
 #include "TestUtil.h"
 
@@ -15,6 +16,8 @@
 #include "dict/Records.h"
 
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QScrollBar>
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -25,22 +28,14 @@
 using namespace qj;
 using namespace qj::forms;
 using qjtest::TempDir;
+using qjtest::kChars;
+using qjtest::U8;
 
 namespace {
-
-std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
 struct Message {
     std::string text;
     MessageKind kind;
-};
-
-// Characters of the fixture index file; the rest are placeholders (□, 0 strokes).
-const std::vector<qjtest::Char> kChars = {
-    {"中", "zhong", "丨", 4}, {"长", "chang,zhang", "长", 4}, {"行", "xing,hang,heng", "彳", 6},
-    {"江", "jiang", "氵", 6}, {"河", "he", "氵", 8},          {"海", "hai", "氵", 10},
-    {"国", "guo", "囗", 8},   {"沙", "sha", "氵", 7},        {"水", "shui", "水", 4},
-    {"种", "chong,zhong", "禾", 9},
 };
 
 class Window : public ::testing::Test {
@@ -50,21 +45,7 @@ protected:
             messages.push_back({t, k});
             if (onMessage) onMessage();
         });
-        std::filesystem::create_directory(dir / "dat");
-        qjtest::WriteRavOdi(dir / "dat/RavOdi.dat", kChars);
-        qjtest::WriteChengYu(dir / "dat/ChengYu.dat", {"百战百胜", "百战不殆", "一心一意", "一举两得"});
-        qjtest::WriteFile(dir / "dat/ChengYu.txt", "一心一意\r\n意气风发\r\n发愤图强\r\n");
-        qjtest::WriteFile(dir / "dat/MinChengYu.txt", "一举两得\n");
-        qjtest::WriteFile(dir / "dat/app.ini", std::string("[database]\npassword=") + qjtest::FixturePassword +
-                                                   "\n[maker]\nurl=https://example.org/\n");
-        std::vector<qjtest::XhzdRow> rows;
-        for (std::size_t i = 0; i < kChars.size(); ++i)
-            rows.push_back({static_cast<long long>(i + 1), codec::GbkToUtf8(kChars[i].ch), "p", "p1",
-                            codec::GbkToUtf8(kChars[i].radical), static_cast<long long>(kChars[i].strokes), "k",
-                            i == 4 ? U8(u8"水道") : U8(u8"字"), i == 5 ? U8(u8"大水") : U8(u8"详")});
-        qjtest::WriteXhzd(dir / "dat/RavOdi.db", rows);
-        qjtest::WriteChengYuDb(dir / "dat/ChengYu.db", {{1, U8(u8"百战百胜"), "b", U8(u8"释一"), "", ""},
-                                                        {2, U8(u8"百战不殆"), "b", U8(u8"释二"), U8(u8"出"), ""}});
+        qjtest::WriteFixtureDat(dir / "dat");
     }
     void TearDown() override {
         if (w && w->isVisible()) w->close();
@@ -190,7 +171,7 @@ TEST_F(Window, MissingOrDamagedIndexFilesAreNamedWithTheCauseAndFindNothing) {
     w.reset();
 
     // A second window reads the same files as the first.
-    qjtest::WriteRavOdi(dir / "dat/RavOdi.dat", kChars);
+    qjtest::WriteRavOdi(dir / "dat/RavOdi.dat", qjtest::kChars);
     TFrmMain* first = &Open();
     w.release();
     messages.clear();
@@ -561,7 +542,7 @@ TEST(Dialogs, HelpTextAboutCaptionAndTheErrorFullStop) {
     EXPECT_EQ(lines[1], std::string(22, '=') + "新华字典" + std::string(21, '='));
     EXPECT_EQ(lines[24], std::string(23, '=') + "成语字典" + std::string(22, '='));
     EXPECT_EQ(lines[4].substr(0, 5), "    1");
-    EXPECT_EQ(help.Memo1->blockCount(), 31);
+    EXPECT_EQ(help.Memo1->document()->blockCount(), 31);
     EXPECT_TRUE(help.Memo1->isReadOnly());
     QTest::keyClicks(help.Memo1, "abc");
     EXPECT_EQ(G(help.Memo1->document()->findBlockByNumber(0).text()), "使用说明：");
@@ -569,7 +550,7 @@ TEST(Dialogs, HelpTextAboutCaptionAndTheErrorFullStop) {
 
     TFrmAbout about(nullptr);
     EXPECT_EQ(about.windowTitle(), Q("版本：3.0.01 "));
-    EXPECT_EQ(about.Memo1->blockCount(), 7);
+    EXPECT_EQ(about.Memo1->document()->blockCount(), 7);
     EXPECT_EQ(G(about.Button1->text()), "明白了");
 
     EXPECT_EQ(ErrorDisplayText("无法打开"), "无法打开.");
@@ -577,6 +558,36 @@ TEST(Dialogs, HelpTextAboutCaptionAndTheErrorFullStop) {
     EXPECT_EQ(ErrorDisplayText("done."), "done.");
     EXPECT_EQ(ErrorDisplayText("stop!"), "stop!");
     EXPECT_EQ(ErrorDisplayText(""), "");
+}
+
+// The lines laid out in a fixed-size pane; each of them lies inside it.
+int LinesInside(QTextEdit* memo) {
+    int lines = 0;
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) lines += b.layout()->lineCount();
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
+    EXPECT_LE(memo->cursorRect(end).bottom(), memo->viewport()->height()) << lines << " lines";
+    return lines;
+}
+
+TEST(Dialogs, EveryLineOfHelpAndAboutFitsItsPaneInEitherFont) {
+    // The CJK serif that stands in for 宋体 spaces its lines half as wide again.
+    for (const char* family : {"AR PL UMing CN", "Noto Serif CJK SC"}) {
+        SCOPED_TRACE(family);
+        QFont font = SongTi(16);
+        font.setFamilies({QString::fromLatin1(family)});
+        TFrmHelp help(nullptr);
+        help.Memo1->setFont(font);
+        help.show();
+        QApplication::processEvents();
+        EXPECT_EQ(LinesInside(help.Memo1), 31);  // none of the usage text wraps
+        TFrmAbout about(nullptr);
+        about.Memo1->setFont(font);
+        about.show();
+        QApplication::processEvents();
+        EXPECT_EQ(LinesInside(about.Memo1), 7);
+    }
 }
 
 TEST_F(Window, EntriesShownWhileTheMeaningScanRunsLeaveItsQueryAlone) {
@@ -733,4 +744,107 @@ TEST_F(Window, ThePickerIsItsOuterSizeInTheCentreOfTheScreen) {
     EXPECT_LE(std::abs(outer.center().x() - a.center().x()), 1);
     EXPECT_LE(std::abs(outer.center().y() - a.center().y()), 1);
     EXPECT_LT(client.width(), 671);  // the frame counts in the size
+}
+
+TEST_F(Window, EnterRunsEachSearchAndShowsTheCurrentCell) {
+    TFrmMain& f = Open();
+    QTest::keyClicks(f.LedtPinYin, "zhong");
+    QTest::keyClick(f.LedtPinYin, Qt::Key_Return);
+    EXPECT_EQ(f.RavOdiText, "中种");
+    EXPECT_TRUE(f.Memo1->Text().empty());
+
+    // Enter, Space and the keypad's Enter on a grid cell show its entry, as a double click does.
+    f.GridRavOdi->setFocus();
+    for (auto [key, mods, shown] : {std::tuple{Qt::Key_Return, Qt::NoModifier, "中"}, {Qt::Key_Space, Qt::NoModifier, "种"},
+                                    {Qt::Key_Enter, Qt::KeypadModifier, "中"}}) {
+        f.GridRavOdi->SelectCell(std::string(shown) == "中" ? 0 : 1, 0);
+        f.Memo1->SetText("");
+        QTest::keyClick(f.GridRavOdi, key, mods);
+        EXPECT_NE(f.Memo1->Text().find(std::string("汉字：") + shown), std::string::npos) << shown;
+    }
+
+    f.CboZiMu2->setCurrentIndex(26);  // z
+    QTest::keyClick(f.LedtZiYi, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(f.RavOdiText, "中长种");
+
+    f.LedtChengYu->setText(Q("百战="));
+    QTest::keyClick(f.LedtChengYu, Qt::Key_Return);
+    EXPECT_EQ(f.ChengYuIds.size(), 2u);
+    EXPECT_FALSE(f.Memo2->Text().empty());
+
+    f.LedtWord->setText(Q("一"));
+    QTest::keyClick(f.LedtWord, Qt::Key_Return);
+    EXPECT_EQ(f.MeoLink->Text(), "1：一心一意->意气风发->发愤图强->\r\n\r\n");
+    EXPECT_TRUE(messages.empty());
+
+    // A disabled button is not pressed by Enter: no second search inside a running one.
+    int nested = 0;
+    f.ProcessMessages = [&] {
+        if (nested++ == 0) QTest::keyClick(f.LedtPinYin, Qt::Key_Return);
+    };
+    Choose(f.CboAllBiHua, 3);
+    f.Btn1->click();
+    EXPECT_EQ(f.RavOdiText, "中长水");
+    EXPECT_EQ(nested, 20823);
+}
+
+TEST_F(Window, ShortcutsFocusTheSearchEditAndSwitchTabs) {
+    TFrmMain& f = Open();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.LedtPinYin->setText(Q("长"));
+    f.GridRavOdi->setFocus();
+    QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.LedtPinYin);
+    EXPECT_EQ(f.LedtPinYin->selectedText(), Q("长"));  // typing replaces it
+    for (auto [key, page, edit] : {std::tuple{Qt::Key_2, 1, static_cast<QWidget*>(f.LedtChengYu)},
+                                   {Qt::Key_3, 2, f.LedtWord}, {Qt::Key_1, 0, f.LedtPinYin}}) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        EXPECT_EQ(f.Page1->currentIndex(), page);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+    }
+}
+
+TEST_F(Window, ARightClickCountsAndLeavesTheCurrentCell) {
+    TFrmMain& f = Open();
+    Choose(f.CboAllBiHua, 3);
+    f.Btn1Click();  // 中 长 水
+    f.GridRavOdi->SelectCell(0, 0);
+    const QRect other = f.GridRavOdi->visualRect(f.GridRavOdi->model()->index(0, 2));
+    QTest::mouseClick(f.GridRavOdi->viewport(), Qt::RightButton, {}, other.center());
+    EXPECT_EQ(messages.back().text, "共找到 3 个汉字！");
+    EXPECT_EQ(f.GridRavOdi->Col(), 0);
+    QTest::mouseDClick(f.GridRavOdi->viewport(), Qt::RightButton, {}, other.center());
+    EXPECT_EQ(f.GridRavOdi->Col(), 0);
+    EXPECT_TRUE(f.Memo1->Text().empty());  // a right double click is no double click
+
+    f.LedtChengYu->setText(Q("百战="));
+    f.BtnChengYuClick();
+    f.GridChengYu->SelectCell(1, 0);
+    QTest::mouseClick(f.GridChengYu->viewport(), Qt::RightButton, {},
+                      f.GridChengYu->visualRect(f.GridChengYu->model()->index(0, 0)).center());
+    EXPECT_EQ(messages.back().text, "共找到 2 个成语！");
+    EXPECT_EQ(f.GridChengYu->Col(), 1);
+    QTest::mouseClick(f.GridChengYu->viewport(), Qt::LeftButton, {},
+                      f.GridChengYu->visualRect(f.GridChengYu->model()->index(0, 0)).center());
+    EXPECT_EQ(f.GridChengYu->Col(), 0);  // a left click still moves it
+}
+
+TEST_F(Window, DroppedDownListsKeepTheirCountsAndRowHeights) {
+    TFrmMain& f = Open();
+    for (auto [list, visible, row] : {std::tuple{f.CboAllBiHua, 20, 0}, {f.CboBuShou2, 20, 24},
+                                      {f.CboChengNum, 9, 0}, {f.CboLinkFile, 2, 0}}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        f.Page1->setCurrentWidget(list->parentWidget() == f.Panel3 ? f.TabSheet3 : f.TabSheet1);
+        list->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* view = list->view();
+        const int rowHeight = view->visualRect(view->model()->index(1, 0)).height();
+        if (row) {
+            EXPECT_EQ(rowHeight, row);
+        }
+        EXPECT_EQ(view->viewport()->height() / rowHeight, visible);
+        list->hidePopup();
+    }
 }

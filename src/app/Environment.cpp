@@ -1,9 +1,14 @@
 #include "app/Environment.h"
 
 #include "app/AppSettings.h"
+#include "app/SettingsLocation.h"
 #include "platform/AppPath.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 
 namespace qj::app {
@@ -16,7 +21,16 @@ forms::MainEnvironment MakeEnvironment(const std::string& executablePath) {
     const std::string dir = FolderOf(executablePath);
     env.makerUrl = ReadAppSettings(dir).makerUrl;
     env.databasePassword = [dir] { return ReadDatabasePassword(dir); };
+    env.settingsFile = ChooseSettingsFile(dir, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
     return env;
+}
+
+
+
+void InstallQtTranslation() {
+    auto* texts = new QTranslator(QCoreApplication::instance());
+    if (texts->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(texts);
 }
 
 }  // namespace qj::app

@@ -7,4 +7,8 @@ namespace qj::app {
 
 forms::MainEnvironment MakeEnvironment(const std::string& executablePath);
 
+// Qt's own texts (OK, Copy, Paste …) in Chinese, as the program's are; call once the
+// application object exists.
+void InstallQtTranslation();
+
 }  // namespace qj::app

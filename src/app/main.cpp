@@ -1,12 +1,19 @@
 // 青简书阁: the entry. Errors that reach the event loop go to the error display.
 #include <QApplication>
+#include <QTimer>
+#include <cstdio>
 #include <exception>
+#include <iostream>
 
 #include "Dialogs.h"
+#include "QtText.h"
 #include "UntMain.h"
 #include "app/Environment.h"
+#include "app/Lookup.h"
+#include "app/SingleInstance.h"
 #include "platform/AppPath.h"
 #include "platform/Error.h"
+#include "platform/GbkCodec.h"
 #include "platform/Version.h"
 
 namespace {
@@ -21,16 +28,72 @@ public:
     }
 };
 
+// Texts of the program are GBK; the terminal is UTF-8.
+void Print(std::FILE* to, const std::string& gbk) { std::fputs(qj::codec::GbkToUtf8(gbk).c_str(), to); }
+
+constexpr char kUsage[] =
+    "用法：qingjian [文字]\n"
+    "      qingjian --lookup 文字\n"
+    "\n"
+    "打开青简书阁（已打开时把它提到前面），并查找所给的文字：汉字在新华字典中查，\n"
+    "字母按拼音查，四个字以上也在成语字典中查。\n"
+    "\n"
+    "  --lookup 文字  不打开窗口，把条目以 UTF-8 文本写到标准输出；\n"
+    "                 找到时退出码为 0，找不到为 1，数据出错为 2（原因写到标准错误）\n"
+    "  --help         显示本说明\n"
+    "  --version      显示版本\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            Print(stdout, kUsage);
+            return 0;
+        }
+        if (a == "--version") {
+            Print(stdout, std::string(qj::forms::AppTitle) + " " + qj::Version + "\n");
+            return 0;
+        }
+        if (a == "--lookup") {
+            if (i + 1 >= argc) {
+                Print(stderr, kUsage);
+                return 2;
+            }
+            std::string what = argv[++i];
+            for (++i; i < argc; ++i) what += std::string(" ") + argv[i];
+            return qj::app::RunLookup(qj::FolderOf(qj::ExecutablePath()), what, std::cout, std::cerr);
+        }
+        if (a.starts_with("--")) {
+            std::fprintf(stderr, "qingjian: unknown option %s\n\n", a.c_str());
+            Print(stderr, kUsage);
+            return 2;
+        }
+        text += (text.empty() ? "" : " ") + a;
+    }
+
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qingjian"));
     QApplication::setApplicationVersion(QString::fromLatin1(qj::Version));
     QGuiApplication::setDesktopFileName(QStringLiteral("qingjian"));
+    qj::app::InstallQtTranslation();
+
+    const std::string exe = qj::ExecutablePath();
+    qj::app::TSingleInstance instance(qj::FolderOf(exe));
+    const QString typed = QString::fromLocal8Bit(text.c_str());
+    if (instance.HandToRunning({typed})) return 0;
     try {
-        qj::forms::TFrmMain frmMain(qj::app::MakeEnvironment(qj::ExecutablePath()));
+        qj::forms::TFrmMain frmMain(qj::app::MakeEnvironment(exe));
+        instance.Listen([&frmMain](const QStringList& args) {
+            qj::forms::Guarded(&frmMain, [&] { frmMain.SearchFor(qj::forms::G(args.join(QChar(' ')))); });
+        });
         frmMain.show();
+        if (!text.empty())
+            QTimer::singleShot(0, &frmMain, [&frmMain, typed] {
+                qj::forms::Guarded(&frmMain, [&] { frmMain.SearchFor(qj::forms::G(typed)); });
+            });
         QApplication::exec();
     } catch (const qj::Error& e) {
         qj::forms::ShowError(nullptr, e.what());

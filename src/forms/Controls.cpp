@@ -1,11 +1,17 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOptionProgressBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "Pictures.h"
 #include "QtText.h"
@@ -110,14 +116,30 @@ void TStringGrid::SelectCell(int col, int row) {
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
 }
 
+void TStringGrid::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) return e->accept();
+    QTableView::mousePressEvent(e);
+}
+
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) return e->accept();
     QTableView::mouseDoubleClickEvent(e);
-    emit DblClick();
+    if (e->button() == Qt::LeftButton) emit DblClick();
 }
 
 void TStringGrid::mouseReleaseEvent(QMouseEvent* e) {
-    QTableView::mouseReleaseEvent(e);
+    if (e->button() != Qt::RightButton) QTableView::mouseReleaseEvent(e);
     emit MouseUp(e->button());
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        e->accept();
+        if (currentIndex().isValid()) emit DblClick();
+        return;
+    }
+    QTableView::keyPressEvent(e);
 }
 
 // ---- labelled edit ----
@@ -203,6 +225,24 @@ void TSplitter::mouseReleaseEvent(QMouseEvent* e) {
 std::string TMemo::Text() const { return G(toPlainText()); }
 void TMemo::SetText(const std::string& gbk) { setPlainText(Q(gbk)); }
 
+TFixedMemo::TFixedMemo(QWidget* parent, int lineHeight) : QTextEdit(parent), lineHeight_(lineHeight) {
+    setReadOnly(true);
+    setAcceptRichText(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+std::string TFixedMemo::Text() const { return G(toPlainText()); }
+
+void TFixedMemo::SetText(const std::string& gbk) {
+    setPlainText(Q(gbk).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat f;
+    f.setLineHeight(lineHeight_, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(f);
+}
+
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Clicked();
@@ -237,11 +277,46 @@ void TDockPage::Relayout() {
     if (fill_) fill_->setGeometry(0, y, width(), std::max(0, height() - y));
 }
 
-QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, int visibleItems) {
+namespace {
+
+// Pick-only lists drop down as lists: the menu the style would open instead ignores the
+// number of visible entries and the row height.
+class TListStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+        return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, o, w, r);
+    }
+};
+
+QStyle* ListStyle() {
+    static QPointer<TListStyle> style;
+    if (!style) {
+        style = new TListStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+class TRowDelegate : public QStyledItemDelegate {
+public:
+    TRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        return {QStyledItemDelegate::sizeHint(o, i).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+}  // namespace
+
+QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, int visibleItems, int rowHeight) {
     auto* c = Named(new QComboBox(parent), name);
+    c->setStyle(ListStyle());
     c->setGeometry(geometry);
     c->setEditable(false);
     c->setMaxVisibleItems(visibleItems);
+    if (rowHeight > 0) c->setItemDelegate(new TRowDelegate(rowHeight, c));
     return c;
 }
 

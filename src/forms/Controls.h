@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextEdit>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -34,7 +35,9 @@ private:
     std::vector<std::string> cells_;  // GBK, row by row
 };
 
-// A grid of text cells without fixed rows or columns; single-cell selection.
+// A grid of text cells without fixed rows or columns; single-cell selection. A left double
+// click, Enter or Space on the current cell is its "double click"; a right click leaves the
+// current cell where it is.
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -57,8 +60,10 @@ signals:
     void MouseUp(Qt::MouseButton button);
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     TGridModel model_;
@@ -124,6 +129,19 @@ public:
     void SetText(const std::string& gbk);
 };
 
+// A read-only text of a set number of lines in a pane of fixed size. Every line gets the
+// same height, so that the lines fit whatever the spacing of the font that stands in.
+class TFixedMemo : public QTextEdit {
+public:
+    TFixedMemo(QWidget* parent, int lineHeight);
+    int LineHeight() const { return lineHeight_; }
+    std::string Text() const;
+    void SetText(const std::string& gbk);
+
+private:
+    int lineHeight_;
+};
+
 // A picture that reports clicks.
 class TImage : public QLabel {
     Q_OBJECT
@@ -161,7 +179,9 @@ private:
 };
 
 // The factory of the windows' controls: named, placed, in the program's looks.
-QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, int visibleItems);
+// A pick-only list showing visibleItems entries when dropped down, rowHeight pixels each
+// (0: the font's).
+QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, int visibleItems, int rowHeight = 0);
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* gbkText, const QRect& geometry);
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* gbkText, const QRect& geometry,
                         const QString& picture = {}, const QSize& pictureSize = QSize(16, 16));

@@ -10,20 +10,19 @@ namespace qj::forms {
 
 namespace {
 // Enter adds no lines to the read-only pane.
-class TAboutMemo : public TMemo {
+class TAboutMemo : public TFixedMemo {
 public:
-    using TMemo::TMemo;
+    using TFixedMemo::TFixedMemo;
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return e->ignore();
-        TMemo::keyPressEvent(e);
+        TFixedMemo::keyPressEvent(e);
     }
 };
 }  // namespace
 
 TFrmAbout::TFrmAbout(QWidget* owner) : QDialog(owner) {
     setObjectName("FrmAbout");
-    setWindowTitle(Q("关于软件"));  // the design's caption, replaced below
     setFixedSize(295, 258);
     setFont(SongTi(13));
 
@@ -41,14 +40,10 @@ TFrmAbout::TFrmAbout(QWidget* owner) : QDialog(owner) {
     PanelCaption->setFont(SongTi(24, true));
     SetColours(PanelCaption, QColor(255, 0, 0));
 
-    Memo1 = new TAboutMemo(this);
-    Memo1->setObjectName("Memo1");
+    Memo1 = Named(new TAboutMemo(this, 17), "Memo1");
     Memo1->setGeometry(8, 56, 281, 145);
-    Memo1->setReadOnly(true);
     Memo1->setFont(SongTi(16));
     SetColours(Memo1, Qt::white, Qt::black);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->SetText(
         "作者：青简书阁开发组\r\n"
         "版本：" + std::string(Version) + "（2026-12-31）\r\n"

@@ -14,7 +14,7 @@ public:
     explicit TFrmAbout(QWidget* owner);
     QFrame* Panel1;
     QLabel* PanelCaption;
-    TMemo* Memo1;
+    TFixedMemo* Memo1;
     QPushButton* Button1;
     void Button1Click();
 };

@@ -48,15 +48,12 @@ TFrmHelp::TFrmHelp(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(678, 542);
     setFont(SongTi(13));
-    Memo1 = new TMemo(this);
-    Memo1->setObjectName("Memo1");
+    // 31 lines of 17 pixels fill the pane, as they did in 宋体.
+    Memo1 = Named(new TFixedMemo(this, 17), "Memo1");
     Memo1->setGeometry(0, 0, 678, 542);
-    Memo1->setReadOnly(true);
     Memo1->setFont(SongTi(16));
     SetColours(Memo1, QColor(0, 128, 0));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
     std::string text;
     for (std::size_t i = 0; i < Lines().size(); ++i) text += (i ? "\r\n" : "") + Lines()[i];
     Memo1->SetText(text);

@@ -11,7 +11,7 @@ namespace qj::forms {
 class TFrmHelp : public QDialog {
 public:
     explicit TFrmHelp(QWidget* owner);
-    TMemo* Memo1;
+    TFixedMemo* Memo1;
     static const std::vector<std::string>& Lines();  // GBK, 31 lines
 };
 

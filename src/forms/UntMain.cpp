@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include "Dialogs.h"
@@ -108,7 +109,7 @@ void TFrmMain::BuildGroupBox() {
     Label5 = MakeLabel(GroupBox1, "Label5", "首字母", {148, 28, 39, 13});
     CboZiMu2 = MakeList(GroupBox1, "CboZiMu2", {192, 24, 70, 21}, 20);
     Label6 = MakeLabel(GroupBox1, "Label6", "部首", {272, 28, 26, 13});
-    CboBuShou2 = MakeList(GroupBox1, "CboBuShou2", {304, 20, 95, 32}, 20);
+    CboBuShou2 = MakeList(GroupBox1, "CboBuShou2", {304, 20, 95, 32}, 20, 24);
     CboBuShou2->setFont(SongTi(24));
     Label7 = MakeLabel(GroupBox1, "Label7", "最少笔画数", {410, 28, 65, 13});
     CboBiHua2 = MakeList(GroupBox1, "CboBiHua2", {480, 24, 81, 21}, 20);
@@ -195,6 +196,27 @@ void TFrmMain::ConnectHandlers() {
             [this](Qt::MouseButton b) { Guarded(this, [&] { GridRavOdiMouseUp(b); }); });
     connect(GridChengYu, &TStringGrid::MouseUp, this,
             [this](Qt::MouseButton b) { Guarded(this, [&] { GridChengYuMouseUp(b); }); });
+    ConnectKeys();
+}
+
+void TFrmMain::ConnectKeys() {
+    // Enter in an edit does what its button does; nothing while the button is disabled.
+    connect(LedtPinYin, &QLineEdit::returnPressed, Btn1, &QPushButton::click);
+    connect(LedtZiYi, &QLineEdit::returnPressed, Btn2, &QPushButton::click);
+    connect(LedtChengYu, &QLineEdit::returnPressed, BtnChengYu, &QPushButton::click);
+    connect(LedtWord, &QLineEdit::returnPressed, BtnLinked, &QPushButton::click);
+    for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_F)})
+        connect(new QShortcut(k, this), &QShortcut::activated, this, &TFrmMain::FocusSearchEdit);
+    for (int i = 0; i < 3; ++i)
+        connect(new QShortcut(QKeySequence(Qt::ALT | (Qt::Key_1 + i)), this), &QShortcut::activated, this,
+                [this, i] { Page1->setCurrentIndex(i); });
+}
+
+void TFrmMain::FocusSearchEdit() {
+    QLineEdit* edits[] = {LedtPinYin, LedtChengYu, LedtWord};
+    QLineEdit* e = edits[std::clamp(Page1->currentIndex(), 0, 2)];
+    e->setFocus(Qt::ShortcutFocusReason);
+    e->selectAll();
 }
 
 // ---- window geometry ----
@@ -287,7 +309,7 @@ void TFrmMain::FillLists() {
 }
 
 void TFrmMain::OpenSettings() {
-    const std::string path = AppDir + dat::Settings;
+    const std::string path = env_.settingsFile.empty() ? AppDir + dat::Settings : env_.settingsFile;
     IniSet = std::make_unique<TIniFile>(path);
     if (std::string why = PrepareSettingsFile(path); !why.empty()) {
         keepSettingsFile_ = true;
@@ -456,6 +478,24 @@ void TFrmMain::FindCombined(const std::string& initial, const std::string& radic
         meaning = std::make_unique<detail::TMeaningSearch>(DatabasePath(0), env_.databasePassword(), q.keywords, scope);
     const dict::MeaningTest test = [&meaning](int n) { return meaning->Matches(n); };
     RunCharScan([&](const dict::RavOdiRecord& r, int n) { return dict::MatchCombined(r, n, q, test); });
+}
+
+void TFrmMain::SearchFor(const std::string& gbk) {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    const std::string t = gbk::Trim(gbk);
+    if (t.empty()) return;
+    Page1->setCurrentIndex(0);
+    LedtPinYin->setText(Q(t));
+    RdoPinYin->setChecked(true);
+    // As the user's click: while a search runs the text waits in its edit.
+    Btn1->click();
+    if (t.size() < 8 || !gbk::IsGbkText(t) || closing_) return;
+    LedtChengYu->setText(Q(t));
+    if (!BtnChengYu->isEnabled()) return;
+    BtnChengYu->click();
+    if (!ChengYuIds.empty()) Page1->setCurrentIndex(1);
 }
 
 // ---- character tab handlers ----

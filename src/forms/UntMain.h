@@ -36,6 +36,8 @@ struct MainEnvironment {
     // The detail databases' password, asked for at each opening of a database; throws
     // qj::Error naming what is wrong when it cannot be had.
     std::function<std::string()> databasePassword;
+    // The settings file; empty: dat/set.ini beside the program.
+    std::string settingsFile;
 };
 
 class TFrmMain : public QMainWindow {
@@ -126,6 +128,10 @@ public:
     void N1Click();
     void N2Click();
 
+    // A text from the command line: the window comes to the front and looks it up, in the
+    // character dictionary (letters as pinyin) and, four characters or more, as an idiom.
+    void SearchFor(const std::string& gbk);
+
     // ---- searches ----
     void FindByBiHua(int strokes);
     void FindByPinYin(const std::string& pinyin);
@@ -165,6 +171,8 @@ private:
     void BuildTab2();
     void BuildTab3();
     void ConnectHandlers();
+    void ConnectKeys();
+    void FocusSearchEdit();
     void SetTabOrder();
     void FillLists();
     void OpenSettings();

@@ -1,6 +1,9 @@
 // qjshots: runs the window on the built dat folder, performs a search on each tab and
 // saves pictures of the window and its dialogs (for review under Xvfb or offscreen).
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QMenu>
+#include <memory>
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
@@ -34,6 +37,7 @@ void Report(const char* what, TFrmMain& f) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    qj::app::InstallQtTranslation();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
     QDir().mkpath(out);
     SetMessageBoxHandler([](QWidget*, const std::string& t, MessageKind) {
@@ -92,6 +96,27 @@ int main(int argc, char** argv) {
     f.CboChengNum->setCurrentIndex(2);
     f.BtnLinkedClick();
     Save(&f, out, "tab3-chain");
+
+    // The lists dropped down, the text pane's menu and a message box with Qt's own texts.
+    f.Page1->setCurrentIndex(0);
+    for (auto [list, name] : {std::pair{f.CboAllBiHua, "list-strokes"}, {f.CboBuShou2, "list-radicals"}}) {
+        list->showPopup();
+        Save(list->view()->window(), out, name);
+        list->hidePopup();
+    }
+    {
+        std::unique_ptr<QMenu> menu(f.Memo1->createStandardContextMenu());
+        menu->popup(f.Memo1->mapToGlobal(QPoint(20, 20)));
+        Save(menu.get(), out, "pane-menu");
+    }
+    SetMessageBoxHandler({});
+    QTimer::singleShot(300, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            Save(box, out, "message");
+            box->close();
+        }
+    });
+    ShowMessage(&f, "共找到 2 个汉字！");
 
     {
         TFrmBuShou d(&f);

@@ -1,0 +1,103 @@
+#include "app/Lookup.h"
+
+#include "app/AppSettings.h"
+#include "db/Database.h"
+#include "detail/DetailView.h"
+#include "dict/CharSearch.h"
+#include "dict/DatFiles.h"
+#include "dict/IdiomSearch.h"
+#include "dict/IndexCheck.h"
+#include "dict/Records.h"
+#include "platform/Error.h"
+#include "platform/GbkCodec.h"
+#include "platform/GbkText.h"
+#include "platform/HandleFile.h"
+
+#include <cstring>
+#include <ostream>
+
+namespace qj::app {
+namespace {
+
+// The terminal speaks UTF-8 with LF line ends.
+std::string ForTerminal(const std::string& gbk) {
+    std::string u = codec::GbkToUtf8(gbk);
+    std::string out;
+    out.reserve(u.size());
+    for (std::size_t i = 0; i < u.size(); ++i)
+        if (!(u[i] == '\r' && i + 1 < u.size() && u[i + 1] == '\n')) out += u[i];
+    return out;
+}
+
+struct DataError : Error {
+    using Error::Error;
+};
+
+std::string LoadIndex(THandleFile& file, const std::string& path, std::string (*check)(std::string_view)) {
+    if (!file.Open(path)) throw DataError("索引文件 " + GbkPath(path) + "：" + dict::OpenProblem(file.Error()));
+    if (const std::string why = dict::LoadIndexFile(file, check); !why.empty())
+        throw DataError("索引文件 " + GbkPath(path) + "：" + why);
+    return std::string(file.Contents());
+}
+
+bool LookupIdiom(const std::string& appDir, const std::string& gbk, const std::string& password, std::ostream& out) {
+    THandleFile file;
+    const std::string index = LoadIndex(file, appDir + dat::ChengYuIndex, dict::CheckChengYuIndex);
+    dict::ChengYuRecord r;
+    for (int n = 1; n <= dict::ChengYuRecordCount; ++n) {
+        std::memcpy(r.data(), index.data() + static_cast<std::size_t>(n - 1) * r.size(), r.size());
+        if (dict::RecordIdiom(r) != gbk) continue;
+        db::TDbConnection conn;
+        db::TDbQuery query(conn);
+        conn.SetDatabase(appDir + dat::ChengYuDatabase, password);
+        out << ForTerminal(detail::FormatChengYuEntry(detail::ReadChengYuEntry(conn, query, n)));
+        return true;
+    }
+    return false;
+}
+
+int LookupCharacters(const std::string& appDir, const std::string& gbk, const std::string& password, std::ostream& out) {
+    THandleFile file;
+    const std::string index = LoadIndex(file, appDir + dat::RavOdiIndex, dict::CheckRavOdiIndex);
+    const bool pinyin = gbk[0] >= 'a' && gbk[0] <= 'z';
+    db::TDbConnection conn;
+    db::TDbQuery query(conn);
+    std::string hits;
+    int found = 0;
+    dict::RavOdiRecord r;
+    for (int n = 1; n <= dict::RavOdiRecordCount; ++n) {
+        std::memcpy(r.data(), index.data() + static_cast<std::size_t>(n - 1) * r.size(), r.size());
+        if (pinyin) {
+            if (!dict::MatchPinYin(dict::RecordReadings(r), gbk)) continue;
+            hits += std::string(found ? " " : "") + std::string(dict::RecordCharacter(r));
+            ++found;
+            continue;
+        }
+        if (!dict::MatchHanZi(dict::RecordCharacter(r), gbk)) continue;
+        conn.SetDatabase(appDir + dat::RavOdiDatabase, password);
+        out << ForTerminal(detail::FormatRavOdiEntry(detail::ReadRavOdiEntry(conn, query, n)));
+        ++found;
+    }
+    if (pinyin && found) out << ForTerminal(hits) << "\n";
+    return found;
+}
+
+}  // namespace
+
+int RunLookup(const std::string& appDir, const std::string& text, std::ostream& out, std::ostream& err) {
+    const std::string gbk = gbk::Trim(codec::Utf8ToGbk(text, nullptr, codec::Unmatchable));
+    if (gbk.empty()) {
+        err << "qingjian: --lookup needs a text\n";
+        return 1;
+    }
+    try {
+        const std::string password = ReadDatabasePassword(appDir);
+        if (gbk.size() >= 8 && LookupIdiom(appDir, gbk, password, out)) return 0;
+        return LookupCharacters(appDir, gbk, password, out) > 0 ? 0 : 1;
+    } catch (const Error& e) {
+        err << "qingjian: " << codec::GbkToUtf8(e.what()) << "\n";
+        return 2;
+    }
+}
+
+}  // namespace qj::app
