@@ -3,6 +3,8 @@
 // the index file and a test of every record) measured in the same run, and every path also
 // as a ratio to it; start to first painted window against a bare Qt window.
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
@@ -19,9 +21,11 @@
 
 #include "Dialogs.h"
 #include "QtText.h"
+#include "StrokePainter.h"
 #include "UntMain.h"
 #include "app/Environment.h"
 #include "db/Database.h"
+#include "detail/StrokeData.h"
 #include "dict/CharSearch.h"
 #include "dict/Records.h"
 
@@ -183,6 +187,27 @@ void EntryDisplay(benchmark::State& st) {
     Measure(st, [&] { f.GridRavOdiDblClick(); }, [&] { return double(f.Memo1->Text().size()); });
 }
 BENCHMARK(EntryDisplay)->Unit(benchmark::kMillisecond);
+
+// One frame of the stroke-order view: 龜 (18 strokes) midway through its ninth stroke, painted
+// at the given side, the brush's covered part computed anew as in every frame.
+void StrokeFrame(benchmark::State& st) {
+    detail::TStrokeFile file(DatDir() + "/BiShun.dat");
+    const auto strokes = file.Find("龜");
+    if (!strokes) {
+        st.SkipWithError("no stroke data");
+        return;
+    }
+    const forms::TStrokePaths paths = forms::MakeStrokePaths(*strokes);
+    const int side = static_cast<int>(st.range(0));
+    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
+    double progress = 0.5;
+    for (auto _ : st) {
+        QPainter p(&img);
+        forms::PaintStrokes(p, paths, 8, progress, QRectF(0, 0, side, side));
+        progress = progress > 0.9 ? 0.1 : progress + 0.01;
+    }
+}
+BENCHMARK(StrokeFrame)->Arg(300)->Arg(1000)->ArgName("side")->Unit(benchmark::kMillisecond);
 
 void Chain(benchmark::State& st) {
     forms::TFrmMain& f = Window();

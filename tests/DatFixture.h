@@ -3,6 +3,7 @@
 // short word lists, both databases.
 #include "DbFixture.h"
 #include "TestUtil.h"
+#include "detail/StrokeData.h"
 #include "platform/GbkCodec.h"
 
 #include <filesystem>
@@ -35,6 +36,12 @@ inline void WriteFixtureDat(const std::string& dat) {
                         qj::codec::GbkToUtf8(kChars[i].radical), static_cast<long long>(kChars[i].strokes), "k",
                         i == 4 ? U8(u8"水道") : U8(u8"字"), i == 5 ? U8(u8"大水") : U8(u8"详")});
     WriteXhzd(dat + "/RavOdi.db", rows);
+    // Stroke data for 中 only: one square stroke.
+    qj::detail::Stroke square;
+    square.outline = {{qj::detail::OutlineOp::Move, {{{100, 100}}}}, {qj::detail::OutlineOp::Line, {{{900, 100}}}},
+                      {qj::detail::OutlineOp::Line, {{{900, 900}}}}, {qj::detail::OutlineOp::Close, {}}};
+    square.median = {{120, 120}, {880, 880}};
+    WriteFile(dat + "/BiShun.dat", qj::detail::PackStrokeFile({{0xD6D0, qj::detail::PackStrokes({square})}}));
     WriteChengYuDb(dat + "/ChengYu.db", {{1, U8(u8"百战百胜"), "b", U8(u8"释一"), "", ""},
                                                     {2, U8(u8"百战不殆"), "b", U8(u8"释二"), U8(u8"出"), ""}});
 }

@@ -167,7 +167,8 @@ TEST_F(Started, LookupPrintsTheEntryWithoutAWindow) {
         const char* out;  // a piece of the output
     };
     // Texts as typed in a terminal (UTF-8); € is no GBK character.
-    for (const Case& c : {Case{u8"中", 0, "汉字：中"}, {u8" 百战不殆 ", 0, "成语：百战不殆(b)\n"}, {u8"zh", 0, "中 长 种\n"},
+    for (const Case& c : {Case{u8"中", 0, "汉字：中"}, {u8"中", 0, "\n笔顺：1 笔\n"}, {u8"长", 0, "\n笔顺：无\n"},
+                          {u8" 百战不殆 ", 0, "成语：百战不殆(b)\n"}, {u8"zh", 0, "中 长 种\n"},
                           {u8"龘", 1, ""}, {u8"€", 1, ""}}) {
         SCOPED_TRACE(qjtest::U8(c.text));
         std::ostringstream out, err;
@@ -176,7 +177,16 @@ TEST_F(Started, LookupPrintsTheEntryWithoutAWindow) {
         EXPECT_EQ(out.str().find('\r'), std::string::npos);
         EXPECT_TRUE(err.str().empty()) << err.str();
     }
-    // A data error: status 2, the cause on the error stream, nothing on the output.
+    // Data errors: status 2, the cause on the error stream.
+    {
+        std::filesystem::rename(dir / "dat/BiShun.dat", dir / "BiShun.dat");
+        std::ostringstream out, err;
+        EXPECT_EQ(app::RunLookup(dir.Path() + "/", Utf8("中"), out, err), 2);
+        EXPECT_NE(out.str().find(Utf8("汉字：中")), std::string::npos);  // the entry itself was found
+        EXPECT_NE(out.str().find(Utf8("笔顺：无法读取")), std::string::npos);
+        EXPECT_NE(err.str().find("BiShun.dat"), std::string::npos) << err.str();
+        std::filesystem::rename(dir / "BiShun.dat", dir / "dat/BiShun.dat");
+    }
     std::filesystem::remove(dir / "dat/RavOdi.dat");
     std::ostringstream out, err;
     EXPECT_EQ(app::RunLookup(dir.Path() + "/", Utf8("中"), out, err), 2);

@@ -3,8 +3,10 @@
 #define SQLITE_HAS_CODEC 1
 #include "DataBuild.h"
 #include "Pinyin.h"
+#include "Sources.h"
 #include "chain/LinkSearch.h"
 #include "db/Database.h"
+#include "detail/StrokeData.h"
 #include "dict/BuShouTable.h"
 #include "dict/CharSearch.h"
 #include "dict/Records.h"
@@ -249,4 +251,41 @@ TEST_F(RealDat, EveryRecordHasItsDatabaseRow) {
         q.Close();
         conn.Close();
     }
+}
+
+TEST_F(RealDat, StrokeOrderForEveryCommonCharacter) {
+    detail::TStrokeFile strokes(dir_ + "/BiShun.dat");
+    EXPECT_GE(strokes.Count(), 9000u);
+    const auto common = nlohmann::json::parse(qjdata::ReadDataSet(QJ_SOURCES_DIR, "mapull/char_common_detail.json", "QJ_SOURCES_DIR"));
+    int checked = 0;
+    for (const auto& e : common) {
+        const std::string ch = e.value("char", "");
+        const auto s = strokes.Find(codec::Utf8ToGbk(ch));
+        ASSERT_TRUE(s && !s->empty()) << ch;
+        for (const detail::Stroke& k : *s) {
+            ASSERT_GE(k.median.size(), 2u) << ch;
+            ASSERT_EQ(k.outline.front().op, detail::OutlineOp::Move) << ch;
+            ASSERT_EQ(k.outline.back().op, detail::OutlineOp::Close) << ch;
+            for (const detail::StrokePoint& p : k.median) ASSERT_TRUE(p.y > -10 && p.y < 1100) << ch;  // flipped
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3500);
+    struct Case {
+        const char* ch;
+        std::size_t strokes;
+        std::vector<int> radical;
+    };
+    for (const Case& c : {Case{"中", 4, {3}}, {"长", 4, {}}, {"龜", 18, {}}, {"好", 6, {0, 1, 2}}}) {
+        const auto s = strokes.Find(codec::Utf8ToGbk(c.ch));
+        ASSERT_TRUE(s) << c.ch;
+        EXPECT_EQ(s->size(), c.strokes) << c.ch;
+        std::vector<int> radical;
+        for (std::size_t i = 0; i < s->size(); ++i)
+            if ((*s)[i].radical) radical.push_back(static_cast<int>(i));
+        EXPECT_EQ(radical, c.radical) << c.ch;
+    }
+    // 中's first stroke, the left vertical, starts at the top: y grows downwards.
+    const auto zhong = strokes.Find(codec::Utf8ToGbk("中"));
+    EXPECT_LT(zhong->front().median.front().y, zhong->front().median.back().y);
 }

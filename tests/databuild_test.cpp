@@ -5,6 +5,7 @@
 #include "Pinyin.h"
 #include "Readings.h"
 #include "Sources.h"
+#include "Strokes.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
@@ -281,4 +282,36 @@ TEST(Sources, CsvQuotesAndAMissingFileNamesItsSetting) {
         EXPECT_NE(std::string(e.what()).find("QJ_SOURCES_DIR"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("/nonexistent/x.json"), std::string::npos);
     }
+}
+
+TEST(Strokes, OutlinesAndCentreLinesFlippedAndWhatIsRefused) {
+    std::vector<qj::detail::OutlineStep> steps;
+    ASSERT_TRUE(ParseOutline("M 323 706 Q 325 699 328 694 C 1 2 3 4.5 5 -6 L 0 900 Z", steps));
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].op, qj::detail::OutlineOp::Move);
+    EXPECT_EQ(steps[0].p[0].x, 323);
+    EXPECT_EQ(steps[0].p[0].y, 900 - 706);
+    EXPECT_EQ(steps[1].p[1].y, 900 - 694);
+    EXPECT_EQ(steps[2].p[1].y, 900 - 4.5);
+    EXPECT_EQ(steps[2].p[2].y, 906);
+    EXPECT_EQ(steps[3].p[0].y, 0);
+    EXPECT_EQ(steps[4].op, qj::detail::OutlineOp::Close);
+    for (const char* bad : {"", "Q 1 2 3 4 Z", "M 1 2 L 3 Z", "M 1 2 A 3 4 Z", "M 1 2 L 3 4", "M 1 x Z"})
+        EXPECT_FALSE(ParseOutline(bad, steps)) << bad;
+
+    const auto entry = nlohmann::json::parse(R"({"strokes": ["M 0 0 L 10 0 Z", "M 0 0 L 0 10 Z"],
+        "medians": [[[0, 900], [10, 900]], [[1, 2], [3, 4], [5, 6]]], "radStrokes": [1]})");
+    qj::detail::StrokeOrder s;
+    ASSERT_TRUE(ParseStrokeEntry(entry, s));
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_FALSE(s[0].radical);
+    EXPECT_TRUE(s[1].radical);
+    EXPECT_EQ(s[0].median[0].y, 0);
+    EXPECT_EQ(s[1].median.size(), 3u);
+    for (const char* bad : {R"({"strokes": ["M 0 0 L 1 1 Z"], "medians": []})",
+                            R"({"strokes": ["M 0 0 L 1 1 Z"], "medians": [[[0, 0]]]})",
+                            R"({"strokes": ["M 0 0 L 1 1 Z"], "medians": [[[0, 0], [1]]]})",
+                            R"({"strokes": ["M 0 0 L 1 1 Z"], "medians": [[[0, 0], [1, 1]]], "radStrokes": [1]})",
+                            R"({"strokes": [], "medians": []})", R"([])"})
+        EXPECT_FALSE(ParseStrokeEntry(nlohmann::json::parse(bad), s)) << bad;
 }

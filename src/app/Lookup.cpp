@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "db/Database.h"
 #include "detail/DetailView.h"
+#include "detail/StrokeData.h"
 #include "dict/CharSearch.h"
 #include "dict/DatFiles.h"
 #include "dict/IdiomSearch.h"
@@ -33,6 +34,18 @@ struct DataError : Error {
     using Error::Error;
 };
 
+// "笔顺：4 笔" when the character has stroke data, "笔顺：无" when it has none; a stroke file
+// that cannot be read is named once.
+std::string StrokeLine(detail::TStrokeFile& strokes, const std::string& ch, std::string& problem) {
+    try {
+        if (const auto s = strokes.Find(ch)) return "笔顺：" + std::to_string(s->size()) + " 笔";
+        return "笔顺：无";
+    } catch (const Error& e) {
+        problem = e.what();
+        return "笔顺：无法读取";
+    }
+}
+
 std::string LoadIndex(THandleFile& file, const std::string& path, std::string (*check)(std::string_view)) {
     if (!file.Open(path)) throw DataError("索引文件 " + GbkPath(path) + "：" + dict::OpenProblem(file.Error()));
     if (const std::string why = dict::LoadIndexFile(file, check); !why.empty())
@@ -56,7 +69,9 @@ bool LookupIdiom(const std::string& appDir, const std::string& gbk, const std::s
     return false;
 }
 
-int LookupCharacters(const std::string& appDir, const std::string& gbk, const std::string& password, std::ostream& out) {
+int LookupCharacters(const std::string& appDir, const std::string& gbk, const std::string& password, std::ostream& out,
+                     std::string& strokeProblem) {
+    detail::TStrokeFile strokes(appDir + dat::StrokeFile);
     THandleFile file;
     const std::string index = LoadIndex(file, appDir + dat::RavOdiIndex, dict::CheckRavOdiIndex);
     const bool pinyin = gbk[0] >= 'a' && gbk[0] <= 'z';
@@ -76,6 +91,7 @@ int LookupCharacters(const std::string& appDir, const std::string& gbk, const st
         if (!dict::MatchHanZi(dict::RecordCharacter(r), gbk)) continue;
         conn.SetDatabase(appDir + dat::RavOdiDatabase, password);
         out << ForTerminal(detail::FormatRavOdiEntry(detail::ReadRavOdiEntry(conn, query, n)));
+        out << ForTerminal(StrokeLine(strokes, std::string(dict::RecordCharacter(r)), strokeProblem)) << "\n";
         ++found;
     }
     if (pinyin && found) out << ForTerminal(hits) << "\n";
@@ -93,7 +109,10 @@ int RunLookup(const std::string& appDir, const std::string& text, std::ostream& 
     try {
         const std::string password = ReadDatabasePassword(appDir);
         if (gbk.size() >= 8 && LookupIdiom(appDir, gbk, password, out)) return 0;
-        return LookupCharacters(appDir, gbk, password, out) > 0 ? 0 : 1;
+        std::string strokeProblem;
+        const int found = LookupCharacters(appDir, gbk, password, out, strokeProblem);
+        if (!strokeProblem.empty()) throw DataError(strokeProblem);
+        return found > 0 ? 0 : 1;
     } catch (const Error& e) {
         err << "qingjian: " << codec::GbkToUtf8(e.what()) << "\n";
         return 2;

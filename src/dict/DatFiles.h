@@ -12,5 +12,6 @@ inline constexpr char MiniWordList[] = "dat/MinChengYu.txt";
 inline constexpr char Settings[] = "dat/set.ini";
 inline constexpr char AppSettings[] = "dat/app.ini";
 inline constexpr char MakerPage[] = "dat/qingjian.html";
+inline constexpr char StrokeFile[] = "dat/BiShun.dat";
 
 }  // namespace qj::dat

@@ -37,6 +37,21 @@ void WritePlacement(TIniFile& ini, const WindowPlacement& p) {
     ini.WriteInteger(kSection, "GridChengYu", p.gridChengYu);
 }
 
+std::optional<Rect> ReadWindowPlace(const TIniFile& ini, std::string_view section) {
+    Rect r;
+    for (auto [key, v] : {std::pair{"left", &r.left}, {"top", &r.top}, {"width", &r.width}, {"height", &r.height}})
+        if (!TIniFile::ParseInteger(ini.ReadString(section, key, ""), *v)) return std::nullopt;
+    if (r.width <= 0 || r.height <= 0) return std::nullopt;
+    return r;
+}
+
+void WriteWindowPlace(TIniFile& ini, std::string_view section, const Rect& r) {
+    ini.WriteInteger(section, "left", r.left);
+    ini.WriteInteger(section, "top", r.top);
+    ini.WriteInteger(section, "width", r.width);
+    ini.WriteInteger(section, "height", r.height);
+}
+
 WindowPlacement KeepOnScreen(WindowPlacement p, const Rect& a, int frameWidth, int frameHeight) {
     if (a.width <= 0 || a.height <= 0) return p;
     const long long maxW = std::max(1, a.width - frameWidth), maxH = std::max(1, a.height - frameHeight);

@@ -3,7 +3,9 @@
 // "window"), and the placement kept on the screen. No widgets here.
 #include "platform/IniFile.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace qj::forms {
 
@@ -30,6 +32,12 @@ void WritePlacement(TIniFile& ini, const WindowPlacement& p);
 // shrinks to it, a window off the screen moves onto it. frameWidth and frameHeight: what
 // the frame and the menu bar add to the client area.
 WindowPlacement KeepOnScreen(WindowPlacement p, const Rect& available, int frameWidth, int frameHeight);
+
+// A small window's place (frame position, client size) in its own section; nothing when
+// the section lacks a key or holds one that is no integer.
+std::optional<Rect> ReadWindowPlace(const TIniFile& ini, std::string_view section);
+// Throws qj::FileError.
+void WriteWindowPlace(TIniFile& ini, std::string_view section, const Rect& r);
 
 // Prepares the settings file at path: removes the temporary file a broken-off close left,
 // and tells (GBK) when the file exists but cannot be read, so that it is never overwritten.

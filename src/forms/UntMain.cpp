@@ -61,6 +61,9 @@ TFrmMain::~TFrmMain() {
 }
 
 void TFrmMain::BuildMenu() {
+    B1 = Named(menuBar()->addMenu(Q("笔顺(&B)")), "B1");
+    N3 = Named(B1->addAction(Q("笔顺演示")), "N3");
+    N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     H1 = Named(menuBar()->addMenu(Q("帮助(&H)")), "H1");
     N1 = Named(H1->addAction(Q("使用说明")), "N1");
     N2 = Named(H1->addAction(Q("关于软件")), "N2");
@@ -192,6 +195,7 @@ void TFrmMain::ConnectHandlers() {
     on(Image1, &TImage::Clicked, &TFrmMain::Image1Click);
     on(N1, &QAction::triggered, &TFrmMain::N1Click);
     on(N2, &QAction::triggered, &TFrmMain::N2Click);
+    on(N3, &QAction::triggered, &TFrmMain::N3Click);
     connect(GridRavOdi, &TStringGrid::MouseUp, this,
             [this](Qt::MouseButton b) { Guarded(this, [&] { GridRavOdiMouseUp(b); }); });
     connect(GridChengYu, &TStringGrid::MouseUp, this,
@@ -384,6 +388,11 @@ void TFrmMain::FormClose() {
             // The settings file keeps what it held; the window closes anyway.
             ShowError(this, err.what());
         }
+    }
+    if (FrmBiShun) {
+        if (FrmBiShun->isVisible()) SaveStrokeViewPlace(QRect(FrmBiShun->pos(), FrmBiShun->size()));
+        FrmBiShun->OnHide = nullptr;
+        FrmBiShun->hide();
     }
     IniSet.reset();
     LinkWords.clear();
@@ -580,6 +589,8 @@ void TFrmMain::GridRavOdiDblClick() {
     SetConnection(0);
     const detail::RavOdiEntry e = detail::ReadRavOdiEntry(Aconn, Aquery, RavOdiIds[static_cast<std::size_t>(i)]);
     Memo1->SetText(detail::FormatRavOdiEntry(e));
+    ShownChar = GridRavOdi->Cell(c, r);
+    if (FrmBiShun && FrmBiShun->isVisible()) FrmBiShun->ShowCharacter(ShownChar);
 }
 
 void TFrmMain::GridRavOdiMouseUp(Qt::MouseButton button) {
@@ -733,6 +744,58 @@ void TFrmMain::N1Click() {
 void TFrmMain::N2Click() {
     TFrmAbout dlg(nullptr);
     dlg.exec();
+}
+
+// ---- the stroke-order view ----
+
+std::optional<detail::StrokeOrder> TFrmMain::FindStrokes(const std::string& gbk) {
+    if (!strokes_) strokes_ = std::make_unique<detail::TStrokeFile>(AppDir + dat::StrokeFile);
+    return strokes_->Find(gbk);
+}
+
+void TFrmMain::PlaceStrokeView() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    WindowPlacement p;
+    p.width = FrmBiShun->width();
+    p.height = FrmBiShun->height();
+    // Beside the main window at first, then where the user left it.
+    p.left = frameGeometry().right() + 1;
+    p.top = frameGeometry().top();
+    if (IniSet)
+        if (const std::optional<Rect> r = ReadWindowPlace(*IniSet, "bishun")) {
+            p.left = r->left;
+            p.top = r->top;
+            p.width = r->width;
+            p.height = r->height;
+        }
+    if (s) {
+        const QRect a = s->availableGeometry();
+        p = KeepOnScreen(p, {a.x(), a.y(), a.width(), a.height()}, 0, 0);
+    }
+    FrmBiShun->move(p.left, p.top);
+    FrmBiShun->resize(p.width, p.height);
+}
+
+void TFrmMain::SaveStrokeViewPlace(const QRect& r) {
+    if (!IniSet || keepSettingsFile_) return;
+    try {
+        WriteWindowPlace(*IniSet, "bishun", {r.x(), r.y(), r.width(), r.height()});
+    } catch (const Error& err) {
+        ShowError(this, err.what());
+    }
+}
+
+void TFrmMain::N3Click() {
+    if (!FrmBiShun) {
+        FrmBiShun = Named(new TFrmBiShun(this, [this](const std::string& gbk) { return FindStrokes(gbk); }), "FrmBiShun");
+        FrmBiShun->OnHide = [this](const QRect& r) { SaveStrokeViewPlace(r); };
+        PlaceStrokeView();
+    }
+    FrmBiShun->show();
+    FrmBiShun->raise();
+    FrmBiShun->activateWindow();
+    if (ShownChar.empty()) FrmBiShun->ShowNothing(Q("请先查找并显示一个汉字的解释。"));
+    else if (FrmBiShun->Character() != ShownChar) FrmBiShun->ShowCharacter(ShownChar);
 }
 
 }  // namespace qj::forms

@@ -17,6 +17,7 @@
 
 #include "Controls.h"
 #include "Placement.h"
+#include "UntBiShun.h"
 #include "db/Database.h"
 #include "dict/Records.h"
 #include "dict/Scan.h"
@@ -63,8 +64,8 @@ public:
     // ---- controls ----
     QTabWidget* Page1;
     QWidget *TabSheet1, *TabSheet2, *TabSheet3;
-    QMenu* H1;
-    QAction *N1, *N2;
+    QMenu *B1, *H1;
+    QAction *N1, *N2, *N3;
     db::TDbConnection Aconn;
     db::TDbQuery Aquery{Aconn};
     TProgressBar* ProgRavOdi;
@@ -127,6 +128,11 @@ public:
     void Image1Click();
     void N1Click();
     void N2Click();
+    void N3Click();
+
+    // The stroke-order view, once opened; it follows the character entry shown.
+    TFrmBiShun* FrmBiShun = nullptr;
+    std::string ShownChar;  // GBK, the character whose entry Memo1 shows
 
     // A text from the command line: the window comes to the front and looks it up, in the
     // character dictionary (letters as pinyin) and, four characters or more, as an idiom.
@@ -187,6 +193,9 @@ private:
     void RunCharScan(const dict::RavOdiTest& test);
     void LoadLinkWords();
     std::string DatabasePath(int which) const;
+    void PlaceStrokeView();
+    void SaveStrokeViewPlace(const QRect& r);
+    std::optional<detail::StrokeOrder> FindStrokes(const std::string& gbk);
 
     MainEnvironment env_;
     bool shown_ = false;
@@ -202,6 +211,7 @@ private:
     std::vector<std::string> startProblems_;  // GBK, shown once the window is up
     std::vector<std::string> indexProblems_;  // why each index file could not be opened
     TDockPage *page1_ = nullptr, *page2_ = nullptr, *page3_ = nullptr;
+    std::unique_ptr<detail::TStrokeFile> strokes_;
 };
 
 extern TFrmMain* FrmMain;

@@ -1,6 +1,7 @@
 #include "DataBuild.h"
 
 #include "Output.h"
+#include "Strokes.h"
 #include "Sources.h"
 #include "db/Schema.h"
 #include "dict/BuShouTable.h"
@@ -410,6 +411,10 @@ BuildReport BuildDat(const Options& o) {
     PointOrGloss(chars, s.unihan, r.coverage);
     WriteCharacters(o.out, chars, s.wubi, password, r.readingsCut);
     BuildIdioms(s, chars, password, o.out, r);
+    {
+        const nlohmann::json strokes = nlohmann::json::parse(ReadDataSet(o.sources, "hanzi-writer/strokes.json", kSourcesSetting));
+        WriteWhole(o.out + "/BiShun.dat", BuildStrokeFile(strokes, chars, r.strokes));
+    }
     WriteWhole(o.out + "/app.ini", settingsBytes, 0600);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return r;
@@ -462,6 +467,8 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
                  i.titleMarksBalanced, i.leadingStops, i.unusable, r.idiomStarsBefore, r.idiomPrivateUseBefore);
     std::fprintf(f, "  ChengYu.dat %zu idioms (first %s, last %s); ChengYu.txt %zu idioms, MinChengYu.txt %zu idioms\n",
                  r.idiomCount, r.firstIdiom.c_str(), r.lastIdiom.c_str(), r.fullList, r.miniList);
+    std::fprintf(f, "  stroke order: %d characters, %d without (entries refused %d)\n", r.strokes.characters,
+                 r.strokes.without, r.strokes.refused);
     std::fprintf(f, "  built in %.1f s\n", r.seconds);
 }
 

@@ -4,6 +4,7 @@
 #include "Characters.h"
 #include "Explanations.h"
 #include "Idioms.h"
+#include "Strokes.h"
 
 #include <cstdio>
 #include <string>
@@ -37,6 +38,7 @@ struct BuildReport {
     CharacterCounts chars;
     ExplanationCounts texts;
     IdiomCounts idioms;
+    StrokeCounts strokes;
     TextDefects before, after;
     Coverage coverage;
     int commonWithHistoricalReadings = 0;  // of the 3,500, readings an earlier build gave from kHanyuPinyin

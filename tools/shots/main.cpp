@@ -118,6 +118,23 @@ int main(int argc, char** argv) {
     });
     ShowMessage(&f, "共找到 2 个汉字！");
 
+    // The stroke-order view of 龜: just begun, halfway, written.
+    f.Page1->setCurrentIndex(0);
+    f.LedtPinYin->setText(Q("龜"));
+    f.Btn1Click();
+    f.N3Click();
+    f.FrmBiShun->Animation.Pause();
+    f.FrmBiShun->Animation.Play();
+    f.FrmBiShun->Advance(120);
+    Save(f.FrmBiShun, out, "strokes-start");
+    for (int i = 0; i < 8; ++i) f.FrmBiShun->BtnNext->click();
+    f.FrmBiShun->BtnPlay->click();
+    f.FrmBiShun->Advance(150);
+    Save(f.FrmBiShun, out, "strokes-middle");
+    f.FrmBiShun->Advance(60000);
+    Save(f.FrmBiShun, out, "strokes-end");
+    f.FrmBiShun->close();
+
     {
         TFrmBuShou d(&f);
         d.show();

@@ -1,0 +1,223 @@
+// The stroke-order view: 中 drawn at each stroke boundary against its outlines, and the
+// view following the entries of the real dictionary.
+#include "TestUtil.h"
+
+#include "Dialogs.h"
+#include "QtText.h"
+#include "StrokePainter.h"
+#include "UntBiShun.h"
+#include "UntMain.h"
+#include "app/Environment.h"
+#include "platform/IniFile.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace qj;
+using namespace qj::forms;
+
+namespace {
+
+std::string RealAppDir() {
+    if (std::string(QJ_REAL_DAT_DIR).empty() || !std::filesystem::exists(std::string(QJ_REAL_DAT_DIR) + "/BiShun.dat"))
+        return {};
+    return std::filesystem::path(QJ_REAL_DAT_DIR).parent_path().string() + "/";
+}
+
+bool Ink(QRgb c) { return qGray(c) < 128; }
+
+constexpr int kSide = 256;
+
+QImage Render(const TStrokePaths& paths, int done, double progress) {
+    QImage img(kSide, kSide, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    PaintStrokes(p, paths, done, progress, QRectF(0, 0, kSide, kSide));
+    return img;
+}
+
+// Each stroke alone, filled without smoothing: which pixels it covers.
+std::vector<QImage> Masks(const TStrokePaths& paths) {
+    std::vector<QImage> masks;
+    for (const QPainterPath& outline : paths.outlines) {
+        QImage m(kSide, kSide, QImage::Format_Grayscale8);
+        m.fill(0);
+        QPainter p(&m);
+        p.scale(kSide / 1024.0, kSide / 1024.0);
+        p.fillPath(outline, Qt::white);
+        masks.push_back(m);
+    }
+    return masks;
+}
+
+// Pixels that lie well inside stroke i and near no other stroke, so that smoothing and
+// overlaps cannot decide them.
+std::vector<QPoint> OwnPixels(const std::vector<QImage>& masks, std::size_t i) {
+    std::vector<QPoint> own;
+    for (int y = 2; y < kSide - 2; ++y)
+        for (int x = 2; x < kSide - 2; ++x) {
+            bool inside = true, other = false;
+            for (int dy = -2; dy <= 2 && inside; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    for (std::size_t j = 0; j < masks.size(); ++j) {
+                        const bool set = qGray(masks[j].pixel(x + dx, y + dy)) > 0;
+                        if (j == i && !set) inside = false;
+                        if (j != i && set) other = true;
+                    }
+                }
+            if (inside && !other) own.push_back({x, y});
+        }
+    return own;
+}
+
+}  // namespace
+
+TEST(StrokeOrder, ZhongAtEachStrokeBoundaryMatchesItsOutlines) {
+    const std::string app = RealAppDir();
+    if (app.empty()) GTEST_SKIP() << "no built dat folder";
+    detail::TStrokeFile file(app + "dat/BiShun.dat");
+    const auto strokes = file.Find("中");
+    ASSERT_TRUE(strokes);
+    const TStrokePaths paths = MakeStrokePaths(*strokes);
+    ASSERT_EQ(paths.Count(), 4);
+    const std::vector<QImage> masks = Masks(paths);
+    std::vector<std::vector<QPoint>> own;
+    for (std::size_t i = 0; i < masks.size(); ++i) {
+        own.push_back(OwnPixels(masks, i));
+        ASSERT_GT(own.back().size(), 40u) << i;
+    }
+    for (int done = 0; done <= 4; ++done) {
+        const QImage img = Render(paths, done, 0);
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            int ink = 0;
+            for (QPoint p : own[i]) ink += Ink(img.pixel(p));
+            const int wanted = static_cast<int>(i) < done ? static_cast<int>(own[i].size()) : 0;
+            EXPECT_EQ(ink, wanted) << done << " " << i;
+        }
+        // Nothing is inked outside the strokes.
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                bool any = false;
+                for (const QImage& m : masks) any |= qGray(m.pixel(x, y)) > 0;
+                if (!any && Ink(img.pixel(x, y))) {
+                    bool near = false;  // smoothing reaches a pixel beyond the edge
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            for (const QImage& m : masks)
+                                near |= m.valid(x + dx, y + dy) && qGray(m.pixel(x + dx, y + dy)) > 0;
+                    ASSERT_TRUE(near) << done << " at " << x << "," << y;
+                }
+            }
+    }
+    // Midway through a stroke the brush has covered its start and not its end; more ink as it goes.
+    int last = 0;
+    for (double progress : {0.25, 0.5, 0.75, 1.0}) {
+        const QImage img = Render(paths, 1, progress);
+        int ink = 0;
+        for (QPoint p : own[1]) ink += Ink(img.pixel(p));
+        EXPECT_GT(ink, last) << progress;
+        if (progress < 1) {
+            EXPECT_LT(ink, static_cast<int>(own[1].size())) << progress;
+        }
+        last = ink;
+    }
+    const QPointF start = paths.medians[1].front() * (kSide / 1024.0);
+    EXPECT_TRUE(Ink(Render(paths, 1, 0.25).pixel(start.toPoint() + QPoint(2, 2))));
+    // The radical's stroke (the vertical, written last) in its own colour.
+    const QImage end = Render(paths, 4, 0);
+    const QRgb radical = end.pixel(own[3][own[3].size() / 2]), other = end.pixel(own[0][own[0].size() / 2]);
+    EXPECT_GT(qRed(radical), qGreen(radical) + 100);
+    EXPECT_EQ(qRed(other), qGreen(other));
+}
+
+class StrokeView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = RealAppDir();
+        if (app.empty()) GTEST_SKIP() << "no built dat folder";
+        SetMessageBoxHandler([this](QWidget*, const std::string& t, MessageKind) { messages.push_back(t); });
+    }
+    void TearDown() override { SetMessageBoxHandler({}); }
+    std::unique_ptr<TFrmMain> Open() {
+        MainEnvironment env = app::MakeEnvironment(app + "qingjian");
+        env.settingsFile = settings / "set.ini";  // the build's own dat folder stays as it is
+        auto f = std::make_unique<TFrmMain>(env);
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }
+    void Look(TFrmMain& f, const char* ch) {
+        f.LedtPinYin->setText(Q(ch));
+        f.Btn1Click();
+    }
+    std::string app;
+    qjtest::TempDir settings;
+    std::vector<std::string> messages;
+};
+
+TEST_F(StrokeView, FollowsTheEntryShownAndSaysWhenThereIsNoData) {
+    auto f = Open();
+    f->N3Click();
+    TFrmBiShun* v = f->FrmBiShun;
+    ASSERT_TRUE(v && v->isVisible());
+    EXPECT_FALSE(v->ImgBiShun->Notice().isEmpty());  // no entry shown yet
+    for (auto [ch, total] : {std::pair{"中", 4}, {"长", 4}, {"龜", 18}}) {
+        Look(*f, ch);
+        EXPECT_EQ(v->Character(), ch);
+        EXPECT_EQ(v->Animation.Total(), total) << ch;
+        EXPECT_EQ(v->ImgBiShun->Paths().Count(), total) << ch;
+        EXPECT_TRUE(v->ImgBiShun->Notice().isEmpty()) << ch;
+        EXPECT_EQ(G(v->LblBiShu->text()), "第 1 笔 / 共 " + std::to_string(total) + " 笔");
+        EXPECT_TRUE(v->Animation.Playing());
+    }
+    Look(*f, "烪");  // a character of the dictionary without stroke data
+    EXPECT_EQ(G(v->ImgBiShun->Notice()), "“烪”没有笔顺数据。");
+    EXPECT_FALSE(v->BtnPlay->isEnabled());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(StrokeView, ButtonsStepTheWritingAndNothingRunsWhileHidden) {
+    auto f = Open();
+    Look(*f, "中");
+    f->N3Click();
+    TFrmBiShun* v = f->FrmBiShun;
+    EXPECT_EQ(v->Character(), "中");  // the entry shown before the view opened
+    v->Advance(10000);
+    EXPECT_TRUE(v->Animation.Finished());
+    EXPECT_EQ(G(v->LblBiShu->text()), "第 4 笔 / 共 4 笔");
+    EXPECT_EQ(G(v->BtnPlay->text()), "播放");
+    EXPECT_FALSE(v->BtnNext->isEnabled());
+    QTest::mouseClick(v->BtnPrev, Qt::LeftButton);
+    EXPECT_EQ(v->Animation.Done(), 3);
+    QTest::mouseClick(v->BtnPrev, Qt::LeftButton);
+    QTest::mouseClick(v->BtnNext, Qt::LeftButton);
+    EXPECT_EQ(v->Animation.Done(), 3);
+    QTest::mouseClick(v->BtnReplay, Qt::LeftButton);
+    EXPECT_EQ(v->Animation.Done(), 0);
+    EXPECT_EQ(G(v->BtnPlay->text()), "暂停");
+    QTest::mouseClick(v->BtnPlay, Qt::LeftButton);
+    EXPECT_FALSE(v->Animation.Playing());
+    QTest::mouseClick(v->BtnPlay, Qt::LeftButton);
+    EXPECT_TRUE(v->Animation.Playing());
+
+    // The timer draws while the view is open and stops when it is closed.
+    const long long before = v->ImgBiShun->Frames();
+    QTest::qWait(200);
+    EXPECT_GT(v->ImgBiShun->Frames(), before);
+    v->move(300, 200);
+    v->close();
+    const long long hidden = v->ImgBiShun->Frames();
+    Look(*f, "长");  // an entry shown meanwhile is taken up when the view opens again
+    QTest::qWait(100);
+    EXPECT_EQ(v->ImgBiShun->Frames(), hidden);
+    // Its place is kept in the settings file, and used when it opens again.
+    EXPECT_EQ(TIniFile(settings / "set.ini").ReadInteger("bishun", "left", -1), 300);
+    f->N3Click();
+    EXPECT_EQ(v->pos(), QPoint(300, 200));
+    EXPECT_EQ(v->Character(), "长");
+    f->close();
+    EXPECT_TRUE(messages.empty());
+}
