@@ -48,7 +48,8 @@ struct Stage {
         fs::remove_all(dir);
         fs::create_directories(dir + "/dat");
         for (const auto& e : fs::directory_iterator(DatDir()))
-            if (e.path().filename() != "set.ini") fs::create_symlink(e.path(), dir + "/dat/" + e.path().filename().string());
+            if (e.path().filename() != "set.ini")
+                fs::create_symlink(e.path(), dir + "/dat/" + e.path().filename().string());
     }
     ~Stage() { fs::remove_all(dir); }
 };
@@ -97,9 +98,14 @@ double FloorMs() {
     return ms;
 }
 
+// The number of hits a list holds, read after the runs.
+std::function<double()> CountOf(const std::vector<std::int32_t>& ids) {
+    return [&ids] { return static_cast<double>(ids.size()); };
+}
+
 // Runs a user action and lets the window paint its result; reports hits and the ratio to the floor.
 template <typename Action>
-void Measure(benchmark::State& st, Action action, const std::function<double()>& hits = {}) {
+void Measure(benchmark::State& st, const std::function<double()>& hits, Action action) {
     double total = 0;
     for (auto _ : st) {
         const auto t0 = Clock::now();
@@ -122,7 +128,7 @@ void StrokeSearch(benchmark::State& st) {
     f.Page1->setCurrentIndex(0);
     f.RdoBiHua->setChecked(true);
     f.CboAllBiHua->setCurrentIndex(9);
-    Measure(st, [&] { f.Btn1Click(); }, [&] { return double(f.RavOdiIds.size()); });
+    Measure(st, CountOf(f.RavOdiIds), [&] { f.Btn1Click(); });
     st.counters["repaints"] = static_cast<double>(f.ProgRavOdi->Repaints());
 }
 BENCHMARK(StrokeSearch)->Unit(benchmark::kMillisecond);
@@ -132,7 +138,7 @@ void PinYinSearch(benchmark::State& st) {
     f.Page1->setCurrentIndex(0);
     f.RdoPinYin->setChecked(true);
     f.LedtPinYin->setText("zh");
-    Measure(st, [&] { f.Btn1Click(); }, [&] { return double(f.RavOdiIds.size()); });
+    Measure(st, CountOf(f.RavOdiIds), [&] { f.Btn1Click(); });
 }
 BENCHMARK(PinYinSearch)->Unit(benchmark::kMillisecond);
 
@@ -143,7 +149,7 @@ void RadicalSearch(benchmark::State& st) {
     f.SelBuShouBiHua = 3;
     f.RdoBuShou->setChecked(true);
     f.CboBiHua->setCurrentIndex(0);
-    Measure(st, [&] { f.Btn1Click(); }, [&] { return double(f.RavOdiIds.size()); });
+    Measure(st, CountOf(f.RavOdiIds), [&] { f.Btn1Click(); });
 }
 BENCHMARK(RadicalSearch)->Unit(benchmark::kMillisecond);
 
@@ -156,7 +162,7 @@ void CombinedSearch(benchmark::State& st) {
     f.CboZiYi->setCurrentIndex(static_cast<int>(st.range(0)));
     f.LedtZiYi->setText(forms::Q("水"));
     const long long before = db::KeyDerivations();
-    Measure(st, [&] { f.Btn2Click(); }, [&] { return double(f.RavOdiIds.size()); });
+    Measure(st, CountOf(f.RavOdiIds), [&] { f.Btn2Click(); });
     st.counters["key_derivations"] = static_cast<double>(db::KeyDerivations() - before);
 }
 BENCHMARK(CombinedSearch)->Arg(0)->Arg(1)->Arg(2)->ArgName("meaning_scope")->Unit(benchmark::kMillisecond);
@@ -166,7 +172,7 @@ void SearchByCharacters(benchmark::State& st) {
     f.Page1->setCurrentIndex(0);
     f.RdoPinYin->setChecked(true);
     f.LedtPinYin->setText(forms::Q("中国"));
-    Measure(st, [&] { f.Btn1Click(); }, [&] { return double(f.RavOdiIds.size()); });
+    Measure(st, CountOf(f.RavOdiIds), [&] { f.Btn1Click(); });
 }
 BENCHMARK(SearchByCharacters)->Unit(benchmark::kMillisecond);
 
@@ -174,7 +180,7 @@ void IdiomSearch(benchmark::State& st) {
     forms::TFrmMain& f = Window();
     f.Page1->setCurrentIndex(1);
     f.LedtChengYu->setText(forms::Q(st.range(0) ? "一" : "=龘"));  // with its entry display, or without hits
-    Measure(st, [&] { f.BtnChengYuClick(); }, [&] { return double(f.ChengYuIds.size()); });
+    Measure(st, CountOf(f.ChengYuIds), [&] { f.BtnChengYuClick(); });
 }
 BENCHMARK(IdiomSearch)->Arg(0)->Arg(1)->ArgName("with_entry")->Unit(benchmark::kMillisecond);
 
@@ -184,7 +190,8 @@ void EntryDisplay(benchmark::State& st) {
     f.RdoPinYin->setChecked(true);
     f.LedtPinYin->setText(forms::Q("中"));
     f.Btn1Click();
-    Measure(st, [&] { f.GridRavOdiDblClick(); }, [&] { return double(f.Memo1->Text().size()); });
+    const auto textSize = [&] { return double(f.Memo1->Text().size()); };
+    Measure(st, textSize, [&] { f.GridRavOdiDblClick(); });
 }
 BENCHMARK(EntryDisplay)->Unit(benchmark::kMillisecond);
 
@@ -221,10 +228,16 @@ void Chain(benchmark::State& st) {
         const std::string text = f.MeoLink->Text();
         return double(std::count(text.begin(), text.end(), '\n') / 2);
     };
-    if (st.range(1)) Measure(st, [&] { f.BtoNextClick(); }, chains);
-    else Measure(st, [&] { f.BtnLinkedClick(); }, chains);
+    std::function<void()> run = [&] { f.BtnLinkedClick(); };
+    if (st.range(1)) run = [&] { f.BtoNextClick(); };
+    Measure(st, chains, run);
 }
-BENCHMARK(Chain)->Args({0, 0})->Args({0, 1})->Args({2, 0})->ArgNames({"length_choice", "next_group"})->Unit(benchmark::kMillisecond);
+BENCHMARK(Chain)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({2, 0})
+    ->ArgNames({"length_choice", "next_group"})
+    ->Unit(benchmark::kMillisecond);
 
 // ---- start to first painted window, in a process of its own ----
 

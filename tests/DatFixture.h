@@ -16,9 +16,9 @@ inline std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s
 
 // Characters of the fixture index file; the rest are placeholders (□, 0 strokes).
 inline const std::vector<Char> kChars = {
-    {"中", "zhong", "丨", 4}, {"长", "chang,zhang", "长", 4}, {"行", "xing,hang,heng", "彳", 6},
-    {"江", "jiang", "氵", 6}, {"河", "he", "氵", 8},          {"海", "hai", "氵", 10},
-    {"国", "guo", "囗", 8},   {"沙", "sha", "氵", 7},        {"水", "shui", "水", 4},
+    {"中", "zhong", "丨", 4},       {"长", "chang,zhang", "长", 4}, {"行", "xing,hang,heng", "彳", 6},
+    {"江", "jiang", "氵", 6},       {"河", "he", "氵", 8},          {"海", "hai", "氵", 10},
+    {"国", "guo", "囗", 8},         {"沙", "sha", "氵", 7},         {"水", "shui", "水", 4},
     {"种", "chong,zhong", "禾", 9},
 };
 
@@ -28,8 +28,8 @@ inline void WriteFixtureDat(const std::string& dat) {
     WriteChengYu(dat + "/ChengYu.dat", {"百战百胜", "百战不殆", "一心一意", "一举两得"});
     WriteFile(dat + "/ChengYu.txt", "一心一意\r\n意气风发\r\n发愤图强\r\n");
     WriteFile(dat + "/MinChengYu.txt", "一举两得\n");
-    WriteFile(dat + "/app.ini", std::string("[database]\npassword=") + FixturePassword +
-                                               "\n[maker]\nurl=https://example.org/\n");
+    WriteFile(dat + "/app.ini",
+              std::string("[database]\npassword=") + FixturePassword + "\n[maker]\nurl=https://example.org/\n");
     std::vector<XhzdRow> rows;
     for (std::size_t i = 0; i < kChars.size(); ++i)
         rows.push_back({static_cast<long long>(i + 1), qj::codec::GbkToUtf8(kChars[i].ch), "p", "p1",
@@ -38,12 +38,14 @@ inline void WriteFixtureDat(const std::string& dat) {
     WriteXhzd(dat + "/RavOdi.db", rows);
     // Stroke data for 中 only: one square stroke.
     qj::detail::Stroke square;
-    square.outline = {{qj::detail::OutlineOp::Move, {{{100, 100}}}}, {qj::detail::OutlineOp::Line, {{{900, 100}}}},
-                      {qj::detail::OutlineOp::Line, {{{900, 900}}}}, {qj::detail::OutlineOp::Close, {}}};
+    square.outline = {{qj::detail::OutlineOp::Move, {{{100, 100}}}},
+                      {qj::detail::OutlineOp::Line, {{{900, 100}}}},
+                      {qj::detail::OutlineOp::Line, {{{900, 900}}}},
+                      {qj::detail::OutlineOp::Close, {}}};
     square.median = {{120, 120}, {880, 880}};
     WriteFile(dat + "/BiShun.dat", qj::detail::PackStrokeFile({{0xD6D0, qj::detail::PackStrokes({square})}}));
     WriteChengYuDb(dat + "/ChengYu.db", {{1, U8(u8"百战百胜"), "b", U8(u8"释一"), "", ""},
-                                                    {2, U8(u8"百战不殆"), "b", U8(u8"释二"), U8(u8"出"), ""}});
+                                         {2, U8(u8"百战不殆"), "b", U8(u8"释二"), U8(u8"出"), ""}});
 }
 
 }  // namespace qjtest

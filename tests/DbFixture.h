@@ -18,7 +18,8 @@ struct XhzdRow {
 };
 
 // Texts are given in UTF-8, as the databases store them.
-inline void WriteXhzd(const std::string& path, const std::vector<XhzdRow>& rows, const char* password = FixturePassword) {
+inline void WriteXhzd(const std::string& path, const std::vector<XhzdRow>& rows,
+                      const char* password = FixturePassword) {
     qj::db::TDbWriter w(path, password);
     w.Exec(qj::db::schema::CreateXhzd);
     for (const XhzdRow& r : rows)

@@ -67,7 +67,7 @@ inline void WriteChengYu(const std::string& path, const std::vector<std::string>
     qj::dict::ChengYuRecord rec;
     for (int i = 0; i < records; ++i) {
         qj::dict::PackChengYuRecord(i < static_cast<int>(idioms.size()) ? idioms[static_cast<std::size_t>(i)]
-                                                                          : "\xA1\xF5\xA1\xF5\xA1\xF5\xA1\xF5",
+                                                                        : "\xA1\xF5\xA1\xF5\xA1\xF5\xA1\xF5",
                                     rec);
         bytes.append(reinterpret_cast<const char*>(rec.data()), rec.size());
     }

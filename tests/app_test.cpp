@@ -167,9 +167,13 @@ TEST_F(Started, LookupPrintsTheEntryWithoutAWindow) {
         const char* out;  // a piece of the output
     };
     // Texts as typed in a terminal (UTF-8); € is no GBK character.
-    for (const Case& c : {Case{u8"中", 0, "汉字：中"}, {u8"中", 0, "\n笔顺：1 笔\n"}, {u8"长", 0, "\n笔顺：无\n"},
-                          {u8" 百战不殆 ", 0, "成语：百战不殆(b)\n"}, {u8"zh", 0, "中 长 种\n"},
-                          {u8"龘", 1, ""}, {u8"€", 1, ""}}) {
+    for (const Case& c : {Case{u8"中", 0, "汉字：中"},
+                          {u8"中", 0, "\n笔顺：1 笔\n"},
+                          {u8"长", 0, "\n笔顺：无\n"},
+                          {u8" 百战不殆 ", 0, "成语：百战不殆(b)\n"},
+                          {u8"zh", 0, "中 长 种\n"},
+                          {u8"龘", 1, ""},
+                          {u8"€", 1, ""}}) {
         SCOPED_TRACE(qjtest::U8(c.text));
         std::ostringstream out, err;
         EXPECT_EQ(app::RunLookup(dir.Path() + "/", qjtest::U8(c.text), out, err), c.status);

@@ -15,11 +15,13 @@ const std::string A = "甲", B = "乙", C = "丙", D = "丁", E = "戊", F = "�
 
 struct Clock {
     std::uint32_t now = 0;
-    qj::TickSource Source() { return [this] { return now; }; }
+    qj::TickSource Source() {
+        return [this] { return now; };
+    }
 };
 
 LinkOutcome Search(const std::vector<std::string>& words, int start, const std::string& head, int wanted,
-                Clock* clock = nullptr, std::vector<int>* countdown = nullptr) {
+                   Clock* clock = nullptr, std::vector<int>* countdown = nullptr) {
     static Clock still;
     LinkHooks hooks;
     hooks.tick = (clock ? clock : &still)->Source();
@@ -51,8 +53,7 @@ TEST(LinkSearch, UnlimitedLengthListsEveryPrefixAndBlocksALeftOverHead) {
     for (int i = 0; i < 4; ++i) w.push_back(Idiom(Y, Y));  // more than 10 lines: "unlimited" lists 3 and up
     const LinkOutcome r = Search(w, 0, A, WantedLength(0, w.size()));
     // E->D is listed but not continued with D->F: D is still the head left at depth 3.
-    EXPECT_EQ(r.text, Chain(1, {w[0], w[1], w[2]}) + Chain(2, {w[0], w[1], w[2], w[3]}) +
-                          Chain(3, {w[4], w[5], w[6]}));
+    EXPECT_EQ(r.text, Chain(1, {w[0], w[1], w[2]}) + Chain(2, {w[0], w[1], w[2], w[3]}) + Chain(3, {w[4], w[5], w[6]}));
 }
 
 TEST(LinkSearch, UnlimitedOnAShortListWantsExactlyAllLines) {
@@ -69,7 +70,7 @@ TEST(LinkSearch, HeadWithoutIdiomsAndEmptyList) {
 
     r = Search({}, NextGroupStart(0, 0), A, WantedLength(0, 0));
     EXPECT_EQ(r.text, "没有找到符合条件的成语龙！");
-    EXPECT_EQ(NextGroupStart(5, 0), 0);  // no division by zero
+    EXPECT_EQ(NextGroupStart(5, 0), 0);   // no division by zero
     EXPECT_EQ(NextGroupStart(0, 10), 1);  // "下一组" before any search
     EXPECT_EQ(NextGroupStart(9, 10), 0);  // wraps past the end
 }
@@ -86,7 +87,11 @@ TEST(LinkSearch, BudgetEndsAtTheNextBacktrackAndKeepsTheDepthZeroLine) {
     Clock clock;
     clock.now = 5000;
     LinkHooks hooks;
-    hooks.tick = [&clock] { const std::uint32_t t = clock.now; clock.now += 31000; return t; };
+    hooks.tick = [&clock] {
+        const std::uint32_t t = clock.now;
+        clock.now += 31000;
+        return t;
+    };
     const LinkOutcome r = LinkChengYu(w, 0, A, 3, hooks);
     EXPECT_EQ(r.nextLinkStart, 1);
     EXPECT_EQ(NextGroupStart(r.nextLinkStart, w.size()), 2);
@@ -98,7 +103,10 @@ TEST(LinkSearch, CountdownRunsFrom30AndNeverShowsZero) {
     std::vector<int> shown;
     std::uint32_t calls = 0;
     LinkHooks hooks;  // the first backtrack within the first second, then one second each
-    hooks.tick = [&calls] { const std::uint32_t c = calls++; return c < 2 ? c * 500 : (c - 1) * 1000; };
+    hooks.tick = [&calls] {
+        const std::uint32_t c = calls++;
+        return c < 2 ? c * 500 : (c - 1) * 1000;
+    };
     hooks.countdown = [&shown](int s) { shown.push_back(s); };
     LinkChengYu(w, 0, A, 3, hooks);
     ASSERT_FALSE(shown.empty());

@@ -122,7 +122,7 @@ TEST_F(RealDat, CharacterIndexRecordsAreWellFormedAndEveryReadingIsPinyin) {
         ASSERT_TRUE(dict::IsBuShou(dict::RecordRadical(r)));
         ASSERT_GT(dict::RecordStrokes(r), 0);
     }
-    EXPECT_LE(withoutReading, 1);  // 烪: no source gives a Mandarin reading
+    EXPECT_LE(withoutReading, 1);           // 烪: no source gives a Mandarin reading
     EXPECT_EQ(d.substr(0, 2), "\xD2\xBB");  // 一 first, as the source orders it
 }
 
@@ -138,10 +138,20 @@ TEST_F(RealDat, ModernReadingsFindTheirCharactersAndHistoricalOnesDoNot) {
         const char* typed;
         bool found;
     };
-    for (const Case& c : {Case{"长", "chang", true}, {"长", "zhang", true}, {"乐", "le", true}, {"乐", "yue", true},
-                          {"行", "xing", true}, {"行", "hang", true}, {"重", "zhong", true}, {"重", "chong", true},
-                          {"着", "zhe", true}, {"着", "zhao", true}, {"不", "fu", false}, {"之", "zhu", false},
-                          {"罢", "b", true}, {"女", "ru", false}}) {
+    for (const Case& c : {Case{"长", "chang", true},
+                          {"长", "zhang", true},
+                          {"乐", "le", true},
+                          {"乐", "yue", true},
+                          {"行", "xing", true},
+                          {"行", "hang", true},
+                          {"重", "zhong", true},
+                          {"重", "chong", true},
+                          {"着", "zhe", true},
+                          {"着", "zhao", true},
+                          {"不", "fu", false},
+                          {"之", "zhu", false},
+                          {"罢", "b", true},
+                          {"女", "ru", false}}) {
         EXPECT_EQ(dict::MatchPinYin(readings[c.ch], c.typed), c.found) << c.ch << " " << c.typed;
     }
     EXPECT_NE(readings["着"].find("zhuo"), std::string::npos);
@@ -224,9 +234,12 @@ TEST_F(RealDat, IdiomIndexWordListsAndTexts) {
         EXPECT_EQ(qjdata::ParseSyllables(r[1]).size(), qjdata::IdiomCharacters(r[0]).size()) << r[0];
         reading[r[0]] = r[1];
     }
-    for (auto [w, r] : std::map<std::string, std::string>{{"物美价廉", "wù měi jià lián"}, {"官运亨通", "guān yùn hēng tōng"},
-                                                          {"一览无遗", "yī lǎn wú yí"}, {"苍白无力", "cāng bái wú lì"},
-                                                          {"有的放矢", "yǒu dì fàng shǐ"}, {"卑谄足恭", "bēi chǎn zú gōng"}})
+    for (auto [w, r] : std::map<std::string, std::string>{{"物美价廉", "wù měi jià lián"},
+                                                          {"官运亨通", "guān yùn hēng tōng"},
+                                                          {"一览无遗", "yī lǎn wú yí"},
+                                                          {"苍白无力", "cāng bái wú lì"},
+                                                          {"有的放矢", "yǒu dì fàng shǐ"},
+                                                          {"卑谄足恭", "bēi chǎn zú gōng"}})
         EXPECT_EQ(reading[w], r) << w;
 }
 
@@ -256,7 +269,8 @@ TEST_F(RealDat, EveryRecordHasItsDatabaseRow) {
 TEST_F(RealDat, StrokeOrderForEveryCommonCharacter) {
     detail::TStrokeFile strokes(dir_ + "/BiShun.dat");
     EXPECT_GE(strokes.Count(), 9000u);
-    const auto common = nlohmann::json::parse(qjdata::ReadDataSet(QJ_SOURCES_DIR, "mapull/char_common_detail.json", "QJ_SOURCES_DIR"));
+    const auto common =
+        nlohmann::json::parse(qjdata::ReadDataSet(QJ_SOURCES_DIR, "mapull/char_common_detail.json", "QJ_SOURCES_DIR"));
     int checked = 0;
     for (const auto& e : common) {
         const std::string ch = e.value("char", "");

@@ -37,8 +37,8 @@ TEST(Pinyin, SyllablesInTheirSpellingsAndWhatIsRefused) {
              Case{"nü", true, "nü", "nv5"},
              Case{"\xC9\xA1u\xC3\xB3", true, "guó", "guo2"},  // ɡ (U+0261) for g
              Case{"Zhǎng", true, "zhǎng", "zhang3"},
-             Case{"jíe", true, "jié", "jie2"},               // the mark on the wrong vowel
-             Case{"m\xCC\x80", true, "m\xCC\x80", "m4"},      // combining grave
+             Case{"jíe", true, "jié", "jie2"},            // the mark on the wrong vowel
+             Case{"m\xCC\x80", true, "m\xCC\x80", "m4"},  // combining grave
              Case{"ḿ", true, "ḿ", "m2"},
              Case{"diu1", false, "", ""},
              Case{"bbpi", false, "", ""},
@@ -111,9 +111,9 @@ TEST(Texts, BoxDrawingMarksAndDashes) {
         const char* in;
         const char* out;
     };
-    for (const Case& c : {Case{"dì　ㄉㄧ╝", "dì　ㄉㄧˋ"}, Case{"不胜悲╠严武《巴岭答杜二》", "不胜悲--严武《巴岭答杜二》"},
-                          Case{"(1775╠1836)法国", "(1775—1836)法国"}, Case{"40╠65岁", "40—65岁"},
-                          Case{"表╝格", "表╝格"}}) {
+    for (const Case& c :
+         {Case{"dì　ㄉㄧ╝", "dì　ㄉㄧˋ"}, Case{"不胜悲╠严武《巴岭答杜二》", "不胜悲--严武《巴岭答杜二》"},
+          Case{"(1775╠1836)法国", "(1775—1836)法国"}, Case{"40╠65岁", "40—65岁"}, Case{"表╝格", "表╝格"}}) {
         std::string t = c.in;
         MapBoxDrawing(t);
         EXPECT_EQ(t, c.out) << c.in;
@@ -130,9 +130,10 @@ TEST(Texts, OpeningQuotesRestoredOnlyWhereOnePlaceFits) {
     };
     for (const Case& c : {
              Case{"本义数词。大写作壹”。", "本义数词。大写作“壹”。"},
-             Case{"《汉书·诸葛丰传》今以四海之大，曾无伏节死谊之臣。”", "《汉书·诸葛丰传》：“今以四海之大，曾无伏节死谊之臣。”"},
-             Case{"又称写壹”。", "又称写壹”。"},           // other characters before it: not the same sentence
-             Case{"大写作“壹”。", "大写作“壹”。"},          // nothing to mend
+             Case{"《汉书·诸葛丰传》今以四海之大，曾无伏节死谊之臣。”",
+                  "《汉书·诸葛丰传》：“今以四海之大，曾无伏节死谊之臣。”"},
+             Case{"又称写壹”。", "又称写壹”。"},    // other characters before it: not the same sentence
+             Case{"大写作“壹”。", "大写作“壹”。"},  // nothing to mend
          }) {
         std::string t = c.in;
         q.Mend(t);
@@ -146,13 +147,17 @@ TEST(Texts, OpeningQuotesRestoredOnlyWhereOnePlaceFits) {
 
 TEST(Explanations, BasicTextLosesItsDebrisAndNeverACutSense) {
     XinhuaWord w;
-    w.explanation = "中 \n\n (指事。本义中心)\n\n 同本义 \n\n 又如人中(人\n\n 陆路交\n\n 通要冲)\n\n 中zhōng\n\n ⒈里，内\n\n ⒐\n\n ①中心地区。\n\n ⒒\n\n ⒓";
-    w.more = "中 zhong 部首 丨 部首笔画 01 总笔画 04  中\n(1)\n(指事。本义中心)\n(2)\n同本义 [center]\n"
-             "又如人中(人嘴上唇当中处);华中\n陆路交通要冲)\n";
+    w.explanation =
+        "中 \n\n (指事。本义中心)\n\n 同本义 \n\n 又如人中(人\n\n 陆路交\n\n 通要冲)\n\n 中zhōng\n\n ⒈里，内\n\n ⒐\n\n "
+        "①中心地区。\n\n ⒒\n\n ⒓";
+    w.more =
+        "中 zhong 部首 丨 部首笔画 01 总笔画 04  中\n(1)\n(指事。本义中心)\n(2)\n同本义 [center]\n"
+        "又如人中(人嘴上唇当中处);华中\n陆路交通要冲)\n";
     const MoreIndex more({&w});
     ExplanationCounts counts;
-    EXPECT_EQ(BasicFromXinhua("中", {&w}, more, counts),
-              (std::vector<std::string>{"(指事。本义中心)", "同本义", "陆路交通要冲)", "zhōng", "⒈里，内", "⒐①中心地区。"}));
+    EXPECT_EQ(
+        BasicFromXinhua("中", {&w}, more, counts),
+        (std::vector<std::string>{"(指事。本义中心)", "同本义", "陆路交通要冲)", "zhōng", "⒈里，内", "⒐①中心地区。"}));
     EXPECT_EQ(counts.headersDropped, 1);
     EXPECT_EQ(counts.cutLinesDropped, 1);
     EXPECT_EQ(counts.splitLinesJoined, 1);
@@ -167,7 +172,8 @@ TEST(Explanations, BasicTextLosesItsDebrisAndNeverACutSense) {
 }
 
 TEST(Explanations, SensesPerReadingOfTheCommonCharacters) {
-    const auto entry = nlohmann::ordered_json::parse(R"J({"char": "轮", "explanations": [{"contents": ["(形声。从车)"]}],
+    const auto entry =
+        nlohmann::ordered_json::parse(R"J({"char": "轮", "explanations": [{"contents": ["(形声。从车)"]}],
         "pronunciations": [{"pinyin": " lǔn", "explanations": [[{"details": ["1.车～子。", "2.图形的外围。", "4."]}]]},
                            {"pinyin": "ron", "explanations": [{"contents": ["助词。"]}]},
                            {"pinyin": "lún", "explanations": [{"details": []}]}]})J");
@@ -182,19 +188,23 @@ TEST(Explanations, SensesPerReadingOfTheCommonCharacters) {
     EXPECT_EQ(counts.emptyNumbersDropped, 1);
 
     // Readings whose texts are quotations give way to a modern general text.
-    const auto chang = nlohmann::ordered_json::parse(R"J({"char": "长", "explanations": [{"contents": ["两端的距离：长度。"]}],
+    const auto chang =
+        nlohmann::ordered_json::parse(R"J({"char": "长", "explanations": [{"contents": ["两端的距离：长度。"]}],
         "pronunciations": [{"pinyin": "cháng", "explanations": [{"contents": ["巽为长。--《易·说卦》", "与“短”相对"]}]}]})J");
-    EXPECT_EQ(BasicFromDetail(chang, "长", {}, {}, MoreIndex({}), counts), std::vector<std::string>{"两端的距离：长度。"});
+    EXPECT_EQ(BasicFromDetail(chang, "长", {}, {}, MoreIndex({}), counts),
+              std::vector<std::string>{"两端的距离：长度。"});
 }
 
 TEST(Explanations, DetailWithoutRawLinesAndWithTheRightTraditionalForm) {
     XinhuaWord w;
-    w.more = "长 chang、zhang 部首 长 部首笔画 04 总笔画 04  长\nlong；length；lasting；\n长1\n(1)\n閘\ncháng\n(2)\n"
-             "(象形。本义两点距离大)\n(3)\n时间久 [of long duration]\n(4)\n郑码rhm，u957f，gbkb3a4\n"
-             "笔画数4，部首长，笔顺编号3154\n";
+    w.more =
+        "长 chang、zhang 部首 长 部首笔画 04 总笔画 04  长\nlong；length；lasting；\n长1\n(1)\n閘\ncháng\n(2)\n"
+        "(象形。本义两点距离大)\n(3)\n时间久 [of long duration]\n(4)\n郑码rhm，u957f，gbkb3a4\n"
+        "笔画数4，部首长，笔顺编号3154\n";
     ExplanationCounts counts;
-    EXPECT_EQ(DetailFromXinhua("长", {&w}, {"長"}, {}, counts),
-              (std::vector<std::string>{"长1", "長", "cháng", "(1)(象形。本义两点距离大)", "(2)时间久 [of long duration]"}));
+    EXPECT_EQ(
+        DetailFromXinhua("长", {&w}, {"長"}, {}, counts),
+        (std::vector<std::string>{"长1", "長", "cháng", "(1)(象形。本义两点距离大)", "(2)时间久 [of long duration]"}));
     EXPECT_EQ(counts.traditionalFixed, 1);
     EXPECT_EQ(counts.detailHeadersDropped, 1);
     EXPECT_EQ(counts.englishLinesDropped, 1);
@@ -202,7 +212,9 @@ TEST(Explanations, DetailWithoutRawLinesAndWithTheRightTraditionalForm) {
     EXPECT_EQ(counts.emptyNumbersDropped, 1);
 
     XinhuaWord oneLine;  // a whole detailed text on one line, the header first
-    oneLine.more = "佌 ci 部首 亻 部首笔画 02 总笔画 08  佌 cǐ 小的 [small]。 郑码nirr，u4f4c，gbk81d5 笔画数8，部首亻，笔顺编号32";
+    oneLine.more =
+        "佌 ci 部首 亻 部首笔画 02 总笔画 08  佌 cǐ 小的 [small]。 郑码nirr，u4f4c，gbk81d5 "
+        "笔画数8，部首亻，笔顺编号32";
     EXPECT_EQ(DetailFromXinhua("佌", {&oneLine}, {}, {}, counts), std::vector<std::string>{"cǐ 小的 [small]。"});
 }
 
@@ -212,10 +224,10 @@ TEST(Idioms, AuthorMarksSandhiAndCharacters) {
         const char* out;
         bool ok;
     };
-    for (const Case& c : {Case{"喊希特勒万岁”。★邹韬奋《法西斯作风的罪恶》", "喊希特勒万岁”。（邹韬奋《法西斯作风的罪恶》）", true},
-                          Case{"不用～。", "不用～。", true},
-                          Case{"猢狲猴子★子进了口袋。", "猢狲猴子★子进了口袋。", false},
-                          Case{"～的孽畜。★明·方汝浩《禅真逸史》第十一★苗龙离座", "", false}}) {
+    for (const Case& c :
+         {Case{"喊希特勒万岁”。★邹韬奋《法西斯作风的罪恶》", "喊希特勒万岁”。（邹韬奋《法西斯作风的罪恶》）", true},
+          Case{"不用～。", "不用～。", true}, Case{"猢狲猴子★子进了口袋。", "猢狲猴子★子进了口袋。", false},
+          Case{"～的孽畜。★明·方汝浩《禅真逸史》第十一★苗龙离座", "", false}}) {
         std::string t = c.in;
         bool changed = false;
         EXPECT_EQ(RepairAuthorMark(t, changed), c.ok) << c.in;
@@ -237,11 +249,22 @@ TEST(Idioms, ReadingsCheckedAgainstTheCharactersAndTextsRepaired) {
                   {"4", "怪字成语", "guài  zì  chèng  yū", "", "", "", ""}});
     set.AddXinhua("物美价廉", "wù měi jià lián", {"无", "《书》物美”", "～。★鲁迅《坟》"});
     set.AddXinhua("山陬海\uE31A", "shān zōu hǎi shì", {"", "", ""});  // a private-use character: no idiom
-    std::map<char32_t, std::set<Syllable>> any = {
-        {U'物', {S("wu", 4)}}, {U'美', {S("mei", 3)}}, {U'价', {S("jia", 4)}}, {U'廉', {S("lian", 2)}},
-        {U'卑', {S("bei", 1)}}, {U'谄', {S("chan", 3)}}, {U'足', {S("zu", 2), S("ju", 4)}}, {U'恭', {S("gong", 1)}},
-        {U'有', {S("you", 3)}}, {U'的', {S("de", 5), S("di", 2), S("di", 4)}}, {U'放', {S("fang", 4)}},
-        {U'矢', {S("shi", 3)}}, {U'怪', {S("guai", 4)}}, {U'字', {S("zi", 4)}}, {U'成', {S("cheng", 2)}}, {U'语', {S("yu", 3), S("yu", 4)}}};
+    std::map<char32_t, std::set<Syllable>> any = {{U'物', {S("wu", 4)}},
+                                                  {U'美', {S("mei", 3)}},
+                                                  {U'价', {S("jia", 4)}},
+                                                  {U'廉', {S("lian", 2)}},
+                                                  {U'卑', {S("bei", 1)}},
+                                                  {U'谄', {S("chan", 3)}},
+                                                  {U'足', {S("zu", 2), S("ju", 4)}},
+                                                  {U'恭', {S("gong", 1)}},
+                                                  {U'有', {S("you", 3)}},
+                                                  {U'的', {S("de", 5), S("di", 2), S("di", 4)}},
+                                                  {U'放', {S("fang", 4)}},
+                                                  {U'矢', {S("shi", 3)}},
+                                                  {U'怪', {S("guai", 4)}},
+                                                  {U'字', {S("zi", 4)}},
+                                                  {U'成', {S("cheng", 2)}},
+                                                  {U'语', {S("yu", 3), S("yu", 4)}}};
     CharReadingsLookup lookup;
     lookup.any = [&](char32_t c) -> const std::set<Syllable>& { return any[c]; };
     lookup.chosen = [&](char32_t c) {
@@ -257,9 +280,9 @@ TEST(Idioms, ReadingsCheckedAgainstTheCharactersAndTextsRepaired) {
         return s;
     };
     EXPECT_FALSE(set.Has("山陬海\uE31A"));
-    EXPECT_EQ(reading("物美价廉"), "wù měi jià lián");  // one syllable per character, each its own
+    EXPECT_EQ(reading("物美价廉"), "wù měi jià lián");   // one syllable per character, each its own
     EXPECT_EQ(reading("卑谄足恭"), "bēi chǎn zú gōng");  // jǜ is no pinyin: the word list's reading
-    EXPECT_EQ(reading("有的放矢"), "yǒu dì fàng shǐ");  // dǐ is no reading of 的: the word list's dì
+    EXPECT_EQ(reading("有的放矢"), "yǒu dì fàng shǐ");   // dǐ is no reading of 的: the word list's dì
     EXPECT_EQ(reading("怪字成语"), "guài zì chéng yū");  // 成 has one reading; 语 two, neither yū: unsettled
     const Idiom& wm = set.All()[set.IndexOf("物美价廉")];
     EXPECT_EQ(wm.texts.explanation, "东西好。");

@@ -21,8 +21,12 @@ TEST(DetailView, CharacterEntryBytesExactly) {
     detail::RavOdiEntry e{"中", "zhōng,zhòng", "zhong1,zhong4", "丨", "khk", "简", "一<br>二<br>三", 4};
     const std::string hy(49, '-');
     EXPECT_EQ(detail::FormatRavOdiEntry(e),
-              "\r\n\xBA\xBA\xD7\xD6\xA3\xBA" "中(zh\xA8\xAD" "ng,zh\xA8\xB0" "ng  zhong1,zhong4)(\xB2\xBF\xCA\xD7\xA3\xBA丨)"
-              "(\xB1\xCA\xBB\xAD\xCA\xFD\xA3\xBA" "4)(\xCE\xE5\xB1\xCA\xA3\xBAkhk)\r\n" +
+              "\r\n\xBA\xBA\xD7\xD6\xA3\xBA"
+              "中(zh\xA8\xAD"
+              "ng,zh\xA8\xB0"
+              "ng  zhong1,zhong4)(\xB2\xBF\xCA\xD7\xA3\xBA丨)"
+              "(\xB1\xCA\xBB\xAD\xCA\xFD\xA3\xBA"
+              "4)(\xCE\xE5\xB1\xCA\xA3\xBAkhk)\r\n" +
                   hy + "\r\n简介：简\r\n" + hy + "\r\n详解：一\r\n二\r\n三\r\n\r\n");
     e.bihua.reset();
     e.jijie.clear();
@@ -35,10 +39,9 @@ TEST(DetailView, CharacterEntryBytesExactly) {
 TEST(DetailView, IdiomEntryBytesExactly) {
     detail::ChengYuEntry e{"百战不殆", "bǎi zhàn bù dài", "释", "出<br>", ""};
     const std::string hy(49, '-');
-    EXPECT_EQ(detail::FormatChengYuEntry(e),
-              "\r\n成语：百战不殆(b\xA8\xA3i zh\xA8\xA4n b\xA8\xB4 d\xA8\xA4i)\r\n" + hy +
-                  "\r\n\xA1\xBE\xCA\xCD\xD2\xE5\xA1\xBF\xA3\xBA释\r\n" + hy + "\r\n【出处】：出<br>\r\n" + hy +
-                  "\r\n【例子】：\r\n\r\n");
+    EXPECT_EQ(detail::FormatChengYuEntry(e), "\r\n成语：百战不殆(b\xA8\xA3i zh\xA8\xA4n b\xA8\xB4 d\xA8\xA4i)\r\n" +
+                                                 hy + "\r\n\xA1\xBE\xCA\xCD\xD2\xE5\xA1\xBF\xA3\xBA释\r\n" + hy +
+                                                 "\r\n【出处】：出<br>\r\n" + hy + "\r\n【例子】：\r\n\r\n");
 }
 
 TEST(Database, QueryByIdReadsByNameAndClosesEveryTime) {
@@ -54,7 +57,9 @@ TEST(Database, QueryByIdReadsByNameAndClosesEveryTime) {
     detail::RavOdiEntry e = detail::ReadRavOdiEntry(conn, query, 1);
     EXPECT_FALSE(conn.Connected());
     EXPECT_EQ(e.zi, "中");
-    EXPECT_EQ(e.pinyin, "zh\xA8\xAD" "ng");
+    EXPECT_EQ(e.pinyin,
+              "zh\xA8\xAD"
+              "ng");
     EXPECT_EQ(e.bihua, 4);
     EXPECT_EQ(e.jijie, "中间");
     e = detail::ReadRavOdiEntry(conn, query, 2);
@@ -71,7 +76,8 @@ TEST(Database, ManyQueriesOnOneOpenConnection) {
     qjtest::TempDir dir;
     const std::string path = dir / "RavOdi.db";
     std::vector<qjtest::XhzdRow> rows;
-    for (int i = 1; i <= 50; ++i) rows.push_back({i, "z", "", "", "", static_cast<long long>(i), "", "j" + std::to_string(i), ""});
+    for (int i = 1; i <= 50; ++i)
+        rows.push_back({i, "z", "", "", "", static_cast<long long>(i), "", "j" + std::to_string(i), ""});
     qjtest::WriteXhzd(path, rows);
     const long long derivations = db::KeyDerivations();
     db::TDbConnection conn;
@@ -129,12 +135,15 @@ TEST(MeaningSearch, KeywordsOnTheUtf8TextInIdOrder) {
     struct Case {
         std::vector<std::string> keywords;  // GBK as typed
         int scope;
-        std::vector<int> hits;              // of records 1..5
+        std::vector<int> hits;  // of records 1..5
     } cases[] = {
-        {{"水"}, 1, {1}}, {{"火"}, 1, {}}, {{"火"}, 2, {1, 4}}, {{"木", "火"}, 2, {1, 4}},
-        {{"\xD2\xBB\xB6\xFE"}, 1, {2}},             // 一二 whole
-        {{"?"}, 1, {4}},                                 // a typed question mark is itself
-        {{std::string(1, codec::Unmatchable)}, 2, {}},   // a character GBK lacks matches nothing
+        {{"水"}, 1, {1}},
+        {{"火"}, 1, {}},
+        {{"火"}, 2, {1, 4}},
+        {{"木", "火"}, 2, {1, 4}},
+        {{"\xD2\xBB\xB6\xFE"}, 1, {2}},                 // 一二 whole
+        {{"?"}, 1, {4}},                                // a typed question mark is itself
+        {{std::string(1, codec::Unmatchable)}, 2, {}},  // a character GBK lacks matches nothing
     };
     for (const Case& c : cases) {
         detail::TMeaningSearch search(dir / "RavOdi.db", qjtest::FixturePassword, c.keywords, c.scope);
@@ -165,7 +174,9 @@ TEST(Database, FailuresNameTheFileNeverThePassword) {
     qjtest::WriteChengYuDb(path, {{1, "a", "", "", "", ""}});
     qjtest::WriteXhzd(dir / "RavOdi.db", {});
 
-    struct Case { std::string file, password, table, column; } cases[] = {
+    struct Case {
+        std::string file, password, table, column;
+    } cases[] = {
         {dir / "missing.db", qjtest::FixturePassword, "ChengYu", "ChengYu"},
         {path, "wrong-secret", "ChengYu", "ChengYu"},
         {dir / "RavOdi.db", qjtest::FixturePassword, "ChengYu", "ChengYu"},  // no such table

@@ -17,7 +17,8 @@ TEST(BuShouTable, SlotsGroupsAndTheBytesThatMatter) {
         if (BuShouSlot(i).empty()) empty.push_back(i);
         else ++radicals;
     }
-    EXPECT_EQ(empty, (std::vector<int>{0, 9, 40, 85, 139, 169, 202, 227, 245, 259, 266, 275, 280, 285, 288, 290, 292, 294}));
+    EXPECT_EQ(empty,
+              (std::vector<int>{0, 9, 40, 85, 139, 169, 202, 227, 245, 259, 266, 275, 280, 285, 288, 290, 292, 294}));
     EXPECT_EQ(radicals, 277);
     EXPECT_EQ(BuShouSlot(184), "\xFE\x71");  // ⺮
     EXPECT_EQ(BuShouSlot(8), "\x81\x7C");    // 亅 in group 1 ...
@@ -41,10 +42,10 @@ TEST(BuShouTable, CombinedSearchListHasHeadingsAndRadicals) {
     for (int i = 1; i < 295; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)].size() == 2, !BuShouSlot(i - 1).empty());
 }
 
-TEST(BuShouTable, PickerGridRowsAsDesigned) {
+TEST(BuShouTable, PickerGridHasAHeadingRowBeforeEachGroupAndAGapAfter) {
     const BuShouGrid grid = LayoutBuShouGrid(5);
     EXPECT_EQ(grid.rowCount, 60);
-    const int rows[17][3] = {{0, 1, 1},   {3, 4, 5},   {7, 8, 10},  {12, 13, 15}, {17, 18, 19}, {21, 22, 23},
+    const int rows[17][3] = {{0, 1, 1},    {3, 4, 5},    {7, 8, 10},   {12, 13, 15}, {17, 18, 19}, {21, 22, 23},
                              {25, 26, 27}, {29, 30, 30}, {32, 33, 33}, {35, 36, 36}, {38, 39, 39}, {41, 42, 42},
                              {44, 45, 45}, {47, 48, 48}, {50, 51, 51}, {53, 54, 54}, {56, 57, 57}};
     for (int g = 0; g < 17; ++g) {
@@ -77,9 +78,13 @@ TEST(CharScan, FindsInFileOrderPumpsEveryRecordAndZeroesShortReads) {
     std::vector<std::int32_t> ids{99};
     std::string text = "stale";
     int pumps = 0, lastProgress = 0;
-    TPump pump([&] { ++pumps; return true; });
+    TPump pump([&] {
+        ++pumps;
+        return true;
+    });
     ScanHooks hooks{[&](int n) { lastProgress = n; }, &pump};
-    EXPECT_EQ(ScanRavOdi(f, buf, [](const RavOdiRecord& r, int) { return MatchBiHua(r, 2); }, ids, text, hooks),
+    EXPECT_EQ(ScanRavOdi(
+                  f, buf, [](const RavOdiRecord& r, int) { return MatchBiHua(r, 2); }, ids, text, hooks),
               ScanEnd::Completed);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{2, 3}));
     EXPECT_EQ(text, "二十");
@@ -112,15 +117,25 @@ TEST(CharScan, StopsAtTheNextRecordWhenThePumpSaysSo) {
     int pumps = 0, tests = 0;
     TPump pump([&] { return ++pumps < 10; });
     ScanHooks hooks{nullptr, &pump};
-    EXPECT_EQ(ScanRavOdi(f, buf, [&](const RavOdiRecord&, int) { ++tests; return true; }, ids, text, hooks),
+    EXPECT_EQ(ScanRavOdi(
+                  f, buf,
+                  [&](const RavOdiRecord&, int) {
+                      ++tests;
+                      return true;
+                  },
+                  ids, text, hooks),
               ScanEnd::Stopped);
     EXPECT_EQ(tests, 9);
 }
 
 TEST(Grid, CharacterShapeFollowsWidthAndHits) {
-    struct Case { int width; std::size_t hits; int cols, rows; } cases[] = {
-        {971, 0, 25, 1}, {971, 24, 25, 1}, {971, 25, 25, 2}, {971, 26, 25, 2}, {971, 50, 25, 3},
-        {500, 10, 12, 1}, {104, 5, 1, 6}, {0, 3, 1, 4}, {-10, 0, 1, 1},
+    struct Case {
+        int width;
+        std::size_t hits;
+        int cols, rows;
+    } cases[] = {
+        {971, 0, 25, 1},  {971, 24, 25, 1}, {971, 25, 25, 2}, {971, 26, 25, 2}, {971, 50, 25, 3},
+        {500, 10, 12, 1}, {104, 5, 1, 6},   {0, 3, 1, 4},     {-10, 0, 1, 1},
     };
     for (const Case& c : cases) {
         const GridShape s = RavOdiGridShape(c.width, 35, c.hits);
@@ -135,12 +150,21 @@ TEST(Grid, CharacterShapeFollowsWidthAndHits) {
 }
 
 TEST(CharSearch, PinYinPrefixOnFirstReadingOrAfterFirstComma) {
-    struct Case { const char* readings; const char* typed; bool hit; } cases[] = {
-        {"zhong", "zh", true},   {"zhong", "zhong", true},  {"zhong", "zhongg", false},
-        {"chong,zhong", "zh", true},                         // everything after the first comma
-        {"a,b,zhong", "zh", false},                          // only the third reading begins with it
-        {"chang,zhang", "zhang", true}, {"chang,zhang", "c", true}, {"Zhong", "z", false},
-        {",zhong", "zh", false}, {",zhong", ",z", true},    // a leading comma is not a separator
+    struct Case {
+        const char* readings;
+        const char* typed;
+        bool hit;
+    } cases[] = {
+        {"zhong", "zh", true},
+        {"zhong", "zhong", true},
+        {"zhong", "zhongg", false},
+        {"chong,zhong", "zh", true},  // everything after the first comma
+        {"a,b,zhong", "zh", false},   // only the third reading begins with it
+        {"chang,zhang", "zhang", true},
+        {"chang,zhang", "c", true},
+        {"Zhong", "z", false},
+        {",zhong", "zh", false},
+        {",zhong", ",z", true},  // a leading comma is not a separator
         {"", "a", false},
     };
     for (const Case& c : cases) EXPECT_EQ(MatchPinYin(c.readings, c.typed), c.hit) << c.readings << " / " << c.typed;
@@ -150,11 +174,15 @@ TEST(CharSearch, HanZiRadicalAndStrokes) {
     EXPECT_TRUE(MatchHanZi("中", "中国"));
     EXPECT_TRUE(MatchHanZi("国", " 中国"));
     EXPECT_FALSE(MatchHanZi("\xA1\xB0", "\xB0\xA1\xB0\xB4"));  // across two typed characters
-    EXPECT_FALSE(MatchHanZi("中", "?"));                        // an unencodable character typed
+    EXPECT_FALSE(MatchHanZi("中", "?"));                       // an unencodable character typed
 
     RavOdiRecord r;
     PackRavOdiRecord("清", "qing", "氵", 11, r);
-    struct Case { const char* radical; int k, rem; bool hit; } cases[] = {
+    struct Case {
+        const char* radical;
+        int k, rem;
+        bool hit;
+    } cases[] = {
         {"氵", 3, 0, true}, {"氵", 3, 8, true}, {"氵", 3, 7, false}, {"氵", 3, -1, false}, {"水", 4, 0, false},
     };
     for (const Case& c : cases) EXPECT_EQ(MatchBuShou(r, c.radical, c.k, c.rem), c.hit) << c.rem;
@@ -166,9 +194,13 @@ TEST(CombinedSearch, KeywordSplitAndConditions) {
     EXPECT_EQ(SplitKeywords("水\xA1\xA1火"), (std::vector<std::string>{"水\xA1\xA1火"}));  // full-width space joins
     EXPECT_TRUE(SplitKeywords("").empty());
 
-    struct Case { const char* readings; const char* initial; bool hit; } initials[] = {
-        {"zhong", "z", true}, {"chong,zhong", "z", true}, {"a,b,zhong", "z", false}, {"Zhong", "z", false},
-        {",zhong", "z", false},
+    struct Case {
+        const char* readings;
+        const char* initial;
+        bool hit;
+    } initials[] = {
+        {"zhong", "z", true},  {"chong,zhong", "z", true}, {"a,b,zhong", "z", false},
+        {"Zhong", "z", false}, {",zhong", "z", false},
     };
     for (const Case& c : initials) EXPECT_EQ(MatchInitial(c.readings, c.initial), c.hit) << c.readings;
 
@@ -176,7 +208,10 @@ TEST(CombinedSearch, KeywordSplitAndConditions) {
     PackRavOdiRecord("清", "qing", "氵", 11, r);
     int lookups = 0;
     bool holds = true;
-    const MeaningTest meaning = [&](int) { ++lookups; return holds; };
+    const MeaningTest meaning = [&](int) {
+        ++lookups;
+        return holds;
+    };
     CombinedQuery q;
     EXPECT_TRUE(MatchCombined(r, 1, q, meaning));
     EXPECT_EQ(lookups, 0);  // no meaning condition, no lookup
@@ -205,11 +240,13 @@ TEST(IdiomSearch, PatternBuilding) {
 
 TEST(IdiomSearch, MatchAndScan) {
     const std::string idiom = "百战不殆";
-    struct Case { std::string pattern; bool hit; } cases[] = {
-        {MakeChengYuPattern("百战不="), true}, {MakeChengYuPattern("百"), true},
-        {MakeChengYuPattern("===="), true}, {MakeChengYuPattern("====="), false},
-        {MakeChengYuPattern("=战"), true}, {MakeChengYuPattern("战"), false},
-        {MakeChengYuPattern("百a"), false}, {std::string(36, 'a'), false},
+    struct Case {
+        std::string pattern;
+        bool hit;
+    } cases[] = {
+        {MakeChengYuPattern("百战不="), true}, {MakeChengYuPattern("百"), true},  {MakeChengYuPattern("===="), true},
+        {MakeChengYuPattern("====="), false},  {MakeChengYuPattern("=战"), true}, {MakeChengYuPattern("战"), false},
+        {MakeChengYuPattern("百a"), false},    {std::string(36, 'a'), false},
     };
     for (const Case& c : cases) EXPECT_EQ(MatchChengYu(c.pattern, idiom), c.hit) << c.pattern;
 

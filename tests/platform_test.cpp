@@ -25,7 +25,11 @@ TEST(GbkText, TrimRemovesControlAndBlankBytesOnly) {
 }
 
 TEST(GbkText, PosFindsOnlyOnCharacterBoundaries) {
-    struct Case { const char* sub; const char* text; int pos; } cases[] = {
+    struct Case {
+        const char* sub;
+        const char* text;
+        int pos;
+    } cases[] = {
         {"中", "中国", 1},
         {"国", "中国", 3},
         {"", "中国", 0},
@@ -34,7 +38,10 @@ TEST(GbkText, PosFindsOnlyOnCharacterBoundaries) {
         {"\xA1\xB0", "\xB0\xA1\xB0\xB4", 0},
         {"\xB0\xB4", "\xB0\xA1\xB0\xB4", 3},
         {",", "zhong,chong", 6},
-        {"b", "a\xB0\xA1" "b", 4},
+        {"b",
+         "a\xB0\xA1"
+         "b",
+         4},
         {"xyz", "xy", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(gbk::Pos(c.sub, c.text), c.pos) << c.sub << " in " << c.text;
@@ -49,11 +56,13 @@ TEST(GbkText, ByteOrderIsUnsignedAndPrefixIsSmaller) {
 }
 
 TEST(GbkCodec, DecodesAsGb18030IncludingFe71) {
-    EXPECT_EQ(codec::GbkToUtf16("\xFE\x71"), u"\u2EAE");           // ⺮, unmapped in plain GBK tables
+    EXPECT_EQ(codec::GbkToUtf16("\xFE\x71"), u"\u2EAE");  // ⺮, unmapped in plain GBK tables
     EXPECT_EQ(codec::GbkToUtf16("\xD6\xD0\xB9\xFA"), u"中国");
     EXPECT_EQ(codec::GbkToUtf16("abc"), u"abc");
-    EXPECT_EQ(codec::GbkToUtf16("a\xFF" "b"), u"a\uFFFDb");          // no character there, nothing lost around it
-    EXPECT_EQ(codec::GbkToUtf16("\xD6"), u"\uFFFD");                 // cut-off character
+    EXPECT_EQ(codec::GbkToUtf16("a\xFF"
+                                "b"),
+              u"a\uFFFDb");                           // no character there, nothing lost around it
+    EXPECT_EQ(codec::GbkToUtf16("\xD6"), u"\uFFFD");  // cut-off character
 }
 
 TEST(GbkCodec, EncodesToGbkAndReplacesWhatGbkLacks) {
@@ -63,15 +72,19 @@ TEST(GbkCodec, EncodesToGbkAndReplacesWhatGbkLacks) {
     EXPECT_EQ(codec::Utf16ToGbk(u"\u2EAE"), "\xFE\x71");
     EXPECT_EQ(codec::Utf16ToGbk(u"爱\U0001F600x", &lossless), "\xB0\xAE?x");  // emoji is not GBK
     EXPECT_FALSE(lossless);
-    EXPECT_EQ(codec::Utf8ToGbk("\xF0\xA0\x80\x80"), "?");            // U+20000, extension B
-    EXPECT_EQ(codec::GbkToUtf8("\xA1\xEF"), "\xE2\x98\x85");        // ★
+    EXPECT_EQ(codec::Utf8ToGbk("\xF0\xA0\x80\x80"), "?");     // U+20000, extension B
+    EXPECT_EQ(codec::GbkToUtf8("\xA1\xEF"), "\xE2\x98\x85");  // ★
 }
 
 TEST(IniFile, ParsesDecimalHexAndRejectsTheRest) {
-    struct Case { const char* text; bool ok; int value; } cases[] = {
-        {"10", true, 10}, {"-5", true, -5}, {" 42 ", true, 42}, {"0x20", true, 32}, {"0X1f", true, 31},
-        {"$10", true, 16}, {"$FFFFFFFF", true, -1}, {"abc", false, 0}, {"", false, 0}, {"12abc", false, 0},
-        {"0x", false, 0}, {"99999999999", false, 0}, {"1.5", false, 0},
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"10", true, 10},  {"-5", true, -5},          {" 42 ", true, 42}, {"0x20", true, 32}, {"0X1f", true, 31},
+        {"$10", true, 16}, {"$FFFFFFFF", true, -1},   {"abc", false, 0},  {"", false, 0},     {"12abc", false, 0},
+        {"0x", false, 0},  {"99999999999", false, 0}, {"1.5", false, 0},
     };
     for (const Case& c : cases) {
         int v = 0;
@@ -192,4 +205,17 @@ TEST(AppPath, FolderEndsInSeparator) {
     const std::string exe = ExecutablePath();
     ASSERT_FALSE(exe.empty());
     EXPECT_EQ(FolderOf(exe).back(), '/');
+}
+
+TEST(AppPath, MakerAddressesAsWebOrFileAddresses) {
+    struct Case {
+        const char* setting;
+        const char* url;
+    };
+    // The default setting is the page beside the program, taken from the program's folder.
+    for (const Case& c : {Case{"dat/qingjian.html", "file:///opt/qing%20jian/dat/qingjian.html"},
+                          {"https://example.org/a?b=1", "https://example.org/a?b=1"},
+                          {"/srv/page.html", "file:///srv/page.html"},
+                          {"dat/a#b.html", "file:///opt/qing%20jian/dat/a%23b.html"}})
+        EXPECT_EQ(ResolveMakerUrl(c.setting, "/opt/qing jian/"), c.url) << c.setting;
 }

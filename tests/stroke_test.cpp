@@ -83,7 +83,8 @@ TEST(StrokeData, TheFileFindsByGbkCodeAndNamesAProblem) {
     const std::string good = PackStrokeFile(records);
     std::string pastEnd = good;
     pastEnd[8 + 2 + 3] = '\x7F';  // the first record's offset points past the file
-    for (const Case& c : {Case{"empty", "", "已损坏"}, {"another file", "QJBX" + good.substr(4), "已损坏"},
+    for (const Case& c : {Case{"empty", "", "已损坏"},
+                          {"another file", "QJBX" + good.substr(4), "已损坏"},
                           {"index cut", good.substr(0, 20), "已损坏"}}) {
         qjtest::WriteFile(path, c.bytes);
         TStrokeFile bad(path);

@@ -27,8 +27,8 @@
 
 using namespace qj;
 using namespace qj::forms;
-using qjtest::TempDir;
 using qjtest::kChars;
+using qjtest::TempDir;
 using qjtest::U8;
 
 namespace {
@@ -55,7 +55,10 @@ protected:
     TFrmMain& Open() {
         MainEnvironment env = app::MakeEnvironment(dir / "qingjian");
         env.tick = [this] { return tick; };
-        env.openUrl = [this](const std::string& u) { opened.push_back(u); return false; };
+        env.openUrl = [this](const std::string& u) {
+            opened.push_back(u);
+            return false;
+        };
         w = std::make_unique<TFrmMain>(env);
         w->show();
         QApplication::processEvents();
@@ -104,8 +107,9 @@ TEST_F(Window, SettingsAreReadWithTheirRulesAndOtherLinesSurvive) {
         int height;
     };
     for (Case c : {Case{"0", 30}, {"29", 30}, {"30", 30}, {"31", 31}, {"-5", 30}, {"abc", 160}}) {
-        qjtest::WriteFile(dir / "dat/set.ini", std::string("; mine\r\n[window]\r\nleft=abc\r\ntop=0x20\r\nGridRavOdi=") +
-                                                   c.value + "\r\n[other]\r\nkeep=1\r\n");
+        qjtest::WriteFile(dir / "dat/set.ini",
+                          std::string("; mine\r\n[window]\r\nleft=abc\r\ntop=0x20\r\nGridRavOdi=") + c.value +
+                              "\r\n[other]\r\nkeep=1\r\n");
         TFrmMain& f = Open();
         EXPECT_EQ(f.GridHeight(f.GridRavOdi), c.height) << c.value;
         EXPECT_EQ(f.pos(), QPoint(10, 32));
@@ -146,13 +150,23 @@ TEST_F(Window, AFailedWriteAtCloseIsReportedOnceAndLeavesNoTemporaryFile) {
     qjtest::WriteFile(dir / "dat/set.ini.tmp", "[window]\nle");  // a close that was killed left this
     TFrmMain& f = Open();
     EXPECT_FALSE(std::filesystem::exists(dir / "dat/set.ini.tmp"));  // removed at start
-    std::filesystem::create_directory(dir / "dat/set.ini.tmp");     // and now the write cannot go through it
+    std::filesystem::create_directory(dir / "dat/set.ini.tmp");      // and now the write cannot go through it
     f.close();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
     EXPECT_NE(messages[0].text.find("无法写入设置文件"), std::string::npos);
     EXPECT_EQ(Ini(), "[window]\nleft=50\n");
     std::filesystem::remove(dir / "dat/set.ini.tmp");
+
+    // A full disk: the temporary file is removed again, the file kept.
+    if (std::filesystem::exists("/dev/full")) {
+        TFrmMain& g = Open();
+        std::filesystem::create_symlink("/dev/full", dir / "dat/set.ini.tmp");
+        g.close();
+        EXPECT_EQ(messages.size(), 2u);
+        EXPECT_EQ(Ini(), "[window]\nleft=50\n");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "dat/set.ini.tmp")));
+    }
 }
 
 TEST_F(Window, MissingOrDamagedIndexFilesAreNamedWithTheCauseAndFindNothing) {
@@ -184,16 +198,18 @@ TEST_F(Window, MissingOrDamagedIndexFilesAreNamedWithTheCauseAndFindNothing) {
 
     std::string random(dict::RavOdiRecordCount * dict::RavOdiRecordSize, '\0');
     for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 2654435761u) >> 13);
-    const std::string goodR = qjtest::ReadFile(dir / "dat/RavOdi.dat"), goodC = qjtest::ReadFile(dir / "dat/ChengYu.dat");
+    const std::string goodR = qjtest::ReadFile(dir / "dat/RavOdi.dat"),
+                      goodC = qjtest::ReadFile(dir / "dat/ChengYu.dat");
     struct Case {
         std::string ravOdi, chengYu;
         const char* said;
         bool idiomsDamaged;
     };
-    for (const Case& c : {Case{"", goodC, "dat/RavOdi.dat：文件是空的", false},
-                          Case{std::string(57 * 100, 'a'), goodC, "dat/RavOdi.dat：文件不完整", false},
-                          Case{random, goodC, "dat/RavOdi.dat：文件已损坏：第 1 条记录", false},
-                          Case{goodR, std::string(35 * 13000, '\x01'), "dat/ChengYu.dat：文件已损坏：第 1 条记录", true}}) {
+    for (const Case& c :
+         {Case{"", goodC, "dat/RavOdi.dat：文件是空的", false},
+          Case{std::string(57 * 100, 'a'), goodC, "dat/RavOdi.dat：文件不完整", false},
+          Case{random, goodC, "dat/RavOdi.dat：文件已损坏：第 1 条记录", false},
+          Case{goodR, std::string(35 * 13000, '\x01'), "dat/ChengYu.dat：文件已损坏：第 1 条记录", true}}) {
         qjtest::WriteFile(dir / "dat/RavOdi.dat", c.ravOdi);
         qjtest::WriteFile(dir / "dat/ChengYu.dat", c.chengYu);
         messages.clear();
@@ -265,8 +281,8 @@ TEST_F(Window, SimpleSearchesByPinyinCharactersAndRadical) {
         const char* typed;
         std::vector<std::int32_t> ids;
     };
-    for (const Case& c : {Case{"  zh ", {1, 2, 10}}, Case{"h", {3, 5, 6}}, Case{"he", {5}}, Case{"Zh", {}},
-                          Case{"国中", {1, 7}}}) {
+    for (const Case& c :
+         {Case{"  zh ", {1, 2, 10}}, Case{"h", {3, 5, 6}}, Case{"he", {5}}, Case{"Zh", {}}, Case{"国中", {1, 7}}}) {
         f.LedtPinYin->setText(Q(c.typed));
         f.Btn1Click();
         EXPECT_EQ(f.RavOdiIds, c.ids) << c.typed;
@@ -329,7 +345,8 @@ TEST(Picker, LayoutPicksAndRefusals) {
         const char* radical;
         int strokes;
     };
-    for (Case c : {Case{7, 1, "亅", 1}, {7, 5, "亅", 2}, {0, 57, "龠", 17}, {0, 7, "", 0}, {0, 41, "", 0}, {19, 1, "", 0}}) {
+    for (Case c :
+         {Case{7, 1, "亅", 1}, {7, 5, "亅", 2}, {0, 57, "龠", 17}, {0, 7, "", 0}, {0, 41, "", 0}, {19, 1, "", 0}}) {
         d.Tag = 0;
         d.PickedBiHua = 0;
         d.GridSel->SelectCell(c.col, c.row);
@@ -419,7 +436,8 @@ TEST_F(Window, IdiomSearchHandsOverToTheFirstEntry) {
     f.BtnChengYuClick();
     EXPECT_EQ(f.ChengYuIds, (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(f.Memo2->Text(), "\r\n成语：百战百胜(b)\r\n" + std::string(detail::SeparatorLine) + "【释义】：释一\r\n" +
-                                   detail::SeparatorLine + "【出处】：\r\n" + detail::SeparatorLine + "【例子】：\r\n\r\n");
+                                   detail::SeparatorLine + "【出处】：\r\n" + detail::SeparatorLine +
+                                   "【例子】：\r\n\r\n");
     EXPECT_EQ(f.GridChengYu->ColCount(), std::max(f.GridChengYu->width() / 200, 1));
     f.GridChengYuMouseUp(Qt::RightButton);
     EXPECT_EQ(messages.back().text, "共找到 2 个成语！");
@@ -480,7 +498,7 @@ TEST_F(Window, DoubleClickDuringAScanStaysInsideTheRefilledList) {
         f.GridRavOdiDblClick();
     };
     f.Btn1Click();
-    EXPECT_EQ(seen, 2u);             // only 中 and 长 found again so far
+    EXPECT_EQ(seen, 2u);                   // only 中 and 长 found again so far
     EXPECT_TRUE(f.Memo1->Text().empty());  // index 2 is past them: nothing shown
     EXPECT_EQ(f.RavOdiIds.size(), 3u);
 }
@@ -508,6 +526,44 @@ TEST_F(Window, InputCouplingReactsToTheUserOnly) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/"});
 }
 
+TEST_F(Window, TheDefaultMakerAddressIsThePageBesideTheProgram) {
+    qjtest::WriteFile(dir / "dat/app.ini", std::string("[database]\npassword=") + qjtest::FixturePassword +
+                                               "\n[maker]\nurl=dat/qingjian.html\n");
+    TFrmMain& f = Open();
+    f.Image1Click();
+    EXPECT_EQ(opened, std::vector<std::string>{"file://" + dir.Path() + "/dat/qingjian.html"});
+}
+
+TEST(Controls, TheGridKeepsItsCurrentCellAndTheBarShowsItsLastPosition) {
+    TStringGrid grid(nullptr, 5, 3, 35, 24);
+    grid.resize(200, 100);
+    grid.show();
+    grid.SelectCell(3, 2);
+    grid.SetCells(4, 4, std::vector<std::string>(16, "□"));  // the cell still exists: it stays
+    EXPECT_EQ(grid.Col(), 3);
+    EXPECT_EQ(grid.Row(), 2);
+    grid.SetCells(2, 1, std::vector<std::string>(2, "□"));  // it does not: the nearest one
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.Row(), 0);
+
+    TProgressBar bar(nullptr);
+    bar.resize(100, 16);
+    bar.SetMin(1);
+    bar.SetMax(1000);
+    bar.show();
+    QApplication::processEvents();
+    bar.SetPosition(500);
+    QApplication::processEvents();
+    const long long painted = bar.Repaints();
+    bar.SetPosition(1000);  // within the same frame: the last position is painted all the same
+    QApplication::processEvents();
+    EXPECT_EQ(bar.Repaints(), painted + 1);
+    bar.SetPosition(600);
+    bar.SetPosition(601);  // the same pixel: nothing to paint
+    QApplication::processEvents();
+    EXPECT_LE(bar.Repaints(), painted + 2);
+}
+
 TEST_F(Window, SplitterShutsTheGridAndAShutGridComesBackAt30) {
     EXPECT_EQ(TSplitter::Clamp(30, 500), 0);
     EXPECT_EQ(TSplitter::Clamp(31, 500), 31);
@@ -519,13 +575,13 @@ TEST_F(Window, SplitterShutsTheGridAndAShutGridComesBackAt30) {
     QTest::mouseMove(f.Splitter1, QPoint(5, 41));
     EXPECT_EQ(f.GridHeight(f.GridRavOdi), 200);
     QTest::mouseRelease(f.Splitter1, Qt::LeftButton, {}, QPoint(5, 1));  // the bar moved with the pointer
-    auto drag = [&](int dy) {  // from the splitter's current place
+    auto drag = [&](int dy) {                                            // from the splitter's current place
         QTest::mousePress(f.Splitter1, Qt::LeftButton, {}, QPoint(5, 1));
         QTest::mouseRelease(f.Splitter1, Qt::LeftButton, {}, QPoint(5, 1 + dy));
         return f.GridHeight(f.GridRavOdi);
     };
     EXPECT_EQ(drag(-169), 31);
-    EXPECT_EQ(drag(-1), 0);  // 30 or less shuts the grid
+    EXPECT_EQ(drag(-1), 0);                                                      // 30 or less shuts the grid
     EXPECT_EQ(drag(5000), f.GridHeight(f.GridRavOdi) + f.Memo1->height() - 30);  // the pane keeps 30
     EXPECT_EQ(f.Memo1->height(), 30);
     drag(-5000);
@@ -755,7 +811,8 @@ TEST_F(Window, EnterRunsEachSearchAndShowsTheCurrentCell) {
 
     // Enter, Space and the keypad's Enter on a grid cell show its entry, as a double click does.
     f.GridRavOdi->setFocus();
-    for (auto [key, mods, shown] : {std::tuple{Qt::Key_Return, Qt::NoModifier, "中"}, {Qt::Key_Space, Qt::NoModifier, "种"},
+    for (auto [key, mods, shown] : {std::tuple{Qt::Key_Return, Qt::NoModifier, "中"},
+                                    {Qt::Key_Space, Qt::NoModifier, "种"},
                                     {Qt::Key_Enter, Qt::KeypadModifier, "中"}}) {
         f.GridRavOdi->SelectCell(std::string(shown) == "中" ? 0 : 1, 0);
         f.Memo1->SetText("");
@@ -798,7 +855,8 @@ TEST_F(Window, ShortcutsFocusTheSearchEditAndSwitchTabs) {
     EXPECT_EQ(QApplication::focusWidget(), f.LedtPinYin);
     EXPECT_EQ(f.LedtPinYin->selectedText(), Q("长"));  // typing replaces it
     for (auto [key, page, edit] : {std::tuple{Qt::Key_2, 1, static_cast<QWidget*>(f.LedtChengYu)},
-                                   {Qt::Key_3, 2, f.LedtWord}, {Qt::Key_1, 0, f.LedtPinYin}}) {
+                                   {Qt::Key_3, 2, f.LedtWord},
+                                   {Qt::Key_1, 0, f.LedtPinYin}}) {
         QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
         EXPECT_EQ(f.Page1->currentIndex(), page);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
@@ -833,8 +891,8 @@ TEST_F(Window, ARightClickCountsAndLeavesTheCurrentCell) {
 
 TEST_F(Window, DroppedDownListsKeepTheirCountsAndRowHeights) {
     TFrmMain& f = Open();
-    for (auto [list, visible, row] : {std::tuple{f.CboAllBiHua, 20, 0}, {f.CboBuShou2, 20, 24},
-                                      {f.CboChengNum, 9, 0}, {f.CboLinkFile, 2, 0}}) {
+    for (auto [list, visible, row] :
+         {std::tuple{f.CboAllBiHua, 20, 0}, {f.CboBuShou2, 20, 24}, {f.CboChengNum, 9, 0}, {f.CboLinkFile, 2, 0}}) {
         SCOPED_TRACE(list->objectName().toStdString());
         f.Page1->setCurrentWidget(list->parentWidget() == f.Panel3 ? f.TabSheet3 : f.TabSheet1);
         list->showPopup();

@@ -21,11 +21,10 @@ forms::MainEnvironment MakeEnvironment(const std::string& executablePath) {
     const std::string dir = FolderOf(executablePath);
     env.makerUrl = ReadAppSettings(dir).makerUrl;
     env.databasePassword = [dir] { return ReadDatabasePassword(dir); };
-    env.settingsFile = ChooseSettingsFile(dir, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+    env.settingsFile =
+        ChooseSettingsFile(dir, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
     return env;
 }
-
-
 
 void InstallQtTranslation() {
     auto* texts = new QTranslator(QCoreApplication::instance());

@@ -22,7 +22,8 @@ bool SameUser(const QLocalSocket* s) {
 }  // namespace
 
 TSingleInstance::TSingleInstance(const std::string& appDir, QObject* parent) : QObject(parent) {
-    const QByteArray folder = QCryptographicHash::hash(QByteArray::fromStdString(appDir), QCryptographicHash::Sha1).toHex().left(12);
+    const QByteArray folder =
+        QCryptographicHash::hash(QByteArray::fromStdString(appDir), QCryptographicHash::Sha1).toHex().left(12);
     name_ = QStringLiteral("qingjian-%1-%2").arg(getuid()).arg(QString::fromLatin1(folder));
 }
 

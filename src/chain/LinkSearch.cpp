@@ -42,8 +42,7 @@ public:
 
     LinkOutcome Run(long long startLine) {
         p_ = startLine;
-        while (Scan() && Place()) {
-        }
+        while (Scan() && Place()) {}
         return Finish();
     }
 
@@ -196,7 +195,7 @@ private:
     std::string h_;
     std::uint32_t s0_ = 0;
     long long d_ = 0, p_ = 0;
-    long long overflowNext_ = -2;  // set when depth 0 overflowed its slots
+    long long overflowNext_ = -2;   // set when depth 0 overflowed its slots
     std::deque<LinkLevel> levels_;  // never shrinks during the search; records are only reset
     std::vector<std::string> results_;
     LinkOutcome out_;
@@ -204,8 +203,8 @@ private:
 
 }  // namespace
 
-LinkOutcome LinkChengYu(const std::vector<std::string>& words, int startLine, std::string_view head,
-                        int wanted, const LinkHooks& hooks) {
+LinkOutcome LinkChengYu(const std::vector<std::string>& words, int startLine, std::string_view head, int wanted,
+                        const LinkHooks& hooks) {
     return TLinkSearch(words, head, wanted, hooks).Run(startLine);
 }
 

@@ -12,8 +12,8 @@
 
 namespace qj::chain {
 
-inline constexpr int LinkSlots = 100;       // idioms one depth takes between resets
-inline constexpr int LinkMaxLines = 300;    // chains one search lists
+inline constexpr int LinkSlots = 100;     // idioms one depth takes between resets
+inline constexpr int LinkMaxLines = 300;  // chains one search lists
 inline constexpr std::uint32_t LinkBudgetSeconds = 30;
 inline constexpr std::size_t LinkMaxIdiom = 34;
 
@@ -26,9 +26,9 @@ struct LinkLevel {
 };
 
 struct LinkHooks {
-    TickSource tick;                    // milliseconds
-    TPump* pump = nullptr;              // a step once per line looked at; false stops the search
-    std::function<void(int)> countdown; // seconds left, shown at every backtrack
+    TickSource tick;                     // milliseconds
+    TPump* pump = nullptr;               // a step once per line looked at; false stops the search
+    std::function<void(int)> countdown;  // seconds left, shown at every backtrack
 };
 
 struct LinkOutcome {
@@ -36,15 +36,15 @@ struct LinkOutcome {
     std::int32_t nextLinkStart;  // where "下一组" continues from
     int chains = 0;
     long long linesVisited = 0;
-    bool stopped = false;        // the pump asked to stop
+    bool stopped = false;  // the pump asked to stop
 };
 
 // The wanted length from the length choice: 0 is "unlimited" (the list's size), else item + 2.
 int WantedLength(int choiceIndex, std::size_t lineCount);
 
 // head: exactly two bytes. startLine: 0 <= startLine (past the end finds nothing).
-LinkOutcome LinkChengYu(const std::vector<std::string>& words, int startLine, std::string_view head,
-                        int wanted, const LinkHooks& hooks);
+LinkOutcome LinkChengYu(const std::vector<std::string>& words, int startLine, std::string_view head, int wanted,
+                        const LinkHooks& hooks);
 
 // "下一组": the line after the last search's, wrapping; 0 for an empty list.
 int NextGroupStart(std::int32_t nextLinkStart, std::size_t lineCount);

@@ -116,7 +116,9 @@ void TDbConnection::Close() {
     db_ = nullptr;  // the handle stays kept for the next open
 }
 
-void TDbConnection::Detach(TDbQuery* q) { queries_.erase(std::remove(queries_.begin(), queries_.end(), q), queries_.end()); }
+void TDbConnection::Detach(TDbQuery* q) {
+    queries_.erase(std::remove(queries_.begin(), queries_.end(), q), queries_.end());
+}
 
 sqlite3_stmt* TDbConnection::Prepared(const std::string& sql) {
     auto it = statements_.find(sql);
@@ -188,8 +190,8 @@ std::string TDbQuery::FieldAsText(std::string_view name) const {
     const unsigned char* t = sqlite3_column_text(stmt_, i);
     if (!t) return {};
     // Stored as UTF-8; the program works in GBK.
-    return codec::Utf8ToGbk(std::string_view(reinterpret_cast<const char*>(t),
-                                             static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+    return codec::Utf8ToGbk(
+        std::string_view(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
 }
 
 std::optional<long long> TDbQuery::FieldAsInteger(std::string_view name) const {

@@ -1,7 +1,9 @@
 #include "detail/DetailView.h"
 
 #include "db/Database.h"
+#include "db/Schema.h"
 #include "platform/Error.h"
+#include "platform/ScopeExit.h"
 #include "platform/GbkText.h"
 
 #include <cstdio>
@@ -69,49 +71,48 @@ std::string FormatChengYuEntry(const ChengYuEntry& e) {
 
 namespace {
 
-// Closes query and connection on every way out, so that the next display starts clean.
-struct CloseAfter {
-    db::TDbConnection& conn;
-    db::TDbQuery& query;
-    ~CloseAfter() {
+// Fetches row id of the table and reads it; query and connection close on every way out,
+// so that the next display starts clean.
+template <typename Read>
+void ReadRow(db::TDbConnection& conn, db::TDbQuery& query, std::string_view table, int id, Read read) {
+    ScopeExit close([&] {
         query.Close();
         conn.Close();
-    }
-};
-
-void RunById(db::TDbQuery& query, std::string_view table, int id) {
+    });
     query.SetSql(db::IdQuery(table, id));
     query.Open();
     if (!query.HasRow())
-        throw DatabaseError("数据库中没有第 " + std::to_string(id) + " 条记录（表 " + std::string(table) + "），数据不完整");
+        throw DatabaseError("数据库中没有第 " + std::to_string(id) + " 条记录（表 " + std::string(table) +
+                            "），数据不完整");
+    read();
 }
 
 }  // namespace
 
 RavOdiEntry ReadRavOdiEntry(db::TDbConnection& conn, db::TDbQuery& query, int id) {
-    CloseAfter guard{conn, query};
-    RunById(query, "xhzd", id);
     RavOdiEntry e;
-    e.zi = BoundField(query.FieldAsText("zi"));
-    e.pinyin = BoundField(query.FieldAsText("pinyin"));
-    e.py = BoundField(query.FieldAsText("py"));
-    e.bushou = BoundField(query.FieldAsText("bushou"));
-    e.bihua = query.FieldAsInteger("bihua");
-    e.wubi = BoundField(query.FieldAsText("wubi"));
-    e.jijie = BoundField(query.FieldAsText("jijie"));
-    e.xiangjie = BoundField(query.FieldAsText("xiangjie"));
+    ReadRow(conn, query, db::schema::XhzdTable, id, [&] {
+        e.zi = BoundField(query.FieldAsText("zi"));
+        e.pinyin = BoundField(query.FieldAsText("pinyin"));
+        e.py = BoundField(query.FieldAsText("py"));
+        e.bushou = BoundField(query.FieldAsText("bushou"));
+        e.bihua = query.FieldAsInteger("bihua");
+        e.wubi = BoundField(query.FieldAsText("wubi"));
+        e.jijie = BoundField(query.FieldAsText("jijie"));
+        e.xiangjie = BoundField(query.FieldAsText("xiangjie"));
+    });
     return e;
 }
 
 ChengYuEntry ReadChengYuEntry(db::TDbConnection& conn, db::TDbQuery& query, int id) {
-    CloseAfter guard{conn, query};
-    RunById(query, "ChengYu", id);
     ChengYuEntry e;
-    e.ChengYu = BoundField(query.FieldAsText("ChengYu"));
-    e.PinYin = BoundField(query.FieldAsText("PinYin"));
-    e.DianGu = BoundField(query.FieldAsText("DianGu"));
-    e.ChuChu = BoundField(query.FieldAsText("ChuChu"));
-    e.LiZi = BoundField(query.FieldAsText("LiZi"));
+    ReadRow(conn, query, db::schema::ChengYuTable, id, [&] {
+        e.ChengYu = BoundField(query.FieldAsText("ChengYu"));
+        e.PinYin = BoundField(query.FieldAsText("PinYin"));
+        e.DianGu = BoundField(query.FieldAsText("DianGu"));
+        e.ChuChu = BoundField(query.FieldAsText("ChuChu"));
+        e.LiZi = BoundField(query.FieldAsText("LiZi"));
+    });
     return e;
 }
 

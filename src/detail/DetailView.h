@@ -7,7 +7,7 @@
 namespace qj::db {
 class TDbConnection;
 class TDbQuery;
-}
+}  // namespace qj::db
 
 namespace qj::detail {
 

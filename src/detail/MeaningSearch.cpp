@@ -10,7 +10,8 @@
 
 namespace qj::detail {
 
-bool MeaningHolds(const std::vector<std::string>& keywords, int scope, std::string_view jijie, std::string_view xiangjie) {
+bool MeaningHolds(const std::vector<std::string>& keywords, int scope, std::string_view jijie,
+                  std::string_view xiangjie) {
     for (const std::string& k : keywords)
         if (jijie.find(k) != std::string_view::npos) return true;
     if (scope != 2) return false;
@@ -59,7 +60,8 @@ bool TMeaningSearch::Matches(int recordNumber) {
     if (done_ || rowId_ != recordNumber || keywords_.empty()) return false;
     auto text = [this](int col) {
         const unsigned char* t = sqlite3_column_text(stmt_, col);
-        return t ? std::string_view(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)))
+        return t ? std::string_view(reinterpret_cast<const char*>(t),
+                                    static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)))
                  : std::string_view();
     };
     return MeaningHolds(keywords_, scope_, text(1), scope_ == 2 ? text(2) : std::string_view());

@@ -13,7 +13,8 @@ struct sqlite3_stmt;
 namespace qj::detail {
 
 // keywords: UTF-8; scope 1 looks in jijie only, 2 in jijie or xiangjie.
-bool MeaningHolds(const std::vector<std::string>& keywords, int scope, std::string_view jijie, std::string_view xiangjie);
+bool MeaningHolds(const std::vector<std::string>& keywords, int scope, std::string_view jijie,
+                  std::string_view xiangjie);
 
 class TMeaningSearch {
 public:

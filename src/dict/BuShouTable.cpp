@@ -5,7 +5,7 @@
 namespace qj::dict {
 
 const char BuShouTable[BuShouSlotCount][3] = {
-    {0, 0, 0},  // group 1
+    {0, 0, 0},            // group 1
     {'\xD2', '\xBB', 0},  // 1 一
     {'\xD8', '\xAD', 0},  // 2 丨
     {'\xD8', '\xAF', 0},  // 3 丿
@@ -14,7 +14,7 @@ const char BuShouTable[BuShouSlotCount][3] = {
     {'\xD2', '\xD2', 0},  // 6 乙
     {'\x81', '\x5D', 0},  // 7 乚
     {'\x81', '\x7C', 0},  // 8 亅
-    {0, 0, 0},  // group 2
+    {0, 0, 0},            // group 2
     {'\xCA', '\xAE', 0},  // 10 十
     {'\xB3', '\xA7', 0},  // 11 厂
     {'\x85', '\x5B', 0},  // 12 匸
@@ -45,7 +45,7 @@ const char BuShouTable[BuShouSlotCount][3] = {
     {'\x81', '\x7C', 0},  // 37 亅
     {'\xB6', '\xFE', 0},  // 38 二
     {'\xD8', '\xCE', 0},  // 39 匚
-    {0, 0, 0},  // group 3
+    {0, 0, 0},            // group 3
     {'\xB8', '\xC9', 0},  // 41 干
     {'\xB9', '\xA4', 0},  // 42 工
     {'\xCD', '\xC1', 0},  // 43 土
@@ -90,7 +90,7 @@ const char BuShouTable[BuShouSlotCount][3] = {
     {'\xE7', '\xDB', 0},  // 82 幺
     {'\xE7', '\xDD', 0},  // 83 巛
     {'\xB4', '\xA8', 0},  // 84 川
-    {0, 0, 0},  // group 4
+    {0, 0, 0},            // group 4
     {'\xCD', '\xF5', 0},  // 86 王
     {'\xCE', '\xDE', 0},  // 87 无
     {'\xCE', '\xA4', 0},  // 88 韦
@@ -144,7 +144,7 @@ const char BuShouTable[BuShouSlotCount][3] = {
     {'\xB6', '\xF2', 0},  // 136 厄
     {'\xD8', '\xB3', 0},  // 137 爻
     {'\x8C', '\xB2', 0},  // 138 尣
-    {0, 0, 0},  // group 5
+    {0, 0, 0},            // group 5
     {'\xD3', '\xF1', 0},  // 140 玉
     {'\xCA', '\xBE', 0},  // 141 示
     {'\xB8', '\xCA', 0},  // 142 甘
@@ -174,7 +174,7 @@ const char BuShouTable[BuShouSlotCount][3] = {
     {'\xC4', '\xB8', 0},  // 166 母
     {'\xD0', '\xFE', 0},  // 167 玄
     {'\xD3', '\xC3', 0},  // 168 用
-    {0, 0, 0},  // group 6
+    {0, 0, 0},            // group 6
     {'\xF1', '\xE7', 0},  // 170 耒
     {'\xC0', '\xCF', 0},  // 171 老
     {'\xB6', '\xFA', 0},  // 172 耳
@@ -207,7 +207,7 @@ const char BuShouTable[BuShouSlotCount][3] = {
     {'\xC9', '\xAB', 0},  // 199 色
     {'\xCF', '\xC8', 0},  // 200 先
     {'\xD0', '\xD0', 0},  // 201 行
-    {0, 0, 0},  // group 7
+    {0, 0, 0},            // group 7
     {'\xC2', '\xF3', 0},  // 203 麦
     {'\xE9', '\x4D', 0},  // 204 镸
     {'\xD7', '\xDF', 0},  // 205 走
@@ -232,7 +232,7 @@ const char BuShouTable[BuShouSlotCount][3] = {
     {'\xD2', '\x8A', 0},  // 224 見
     {'\xBF', '\xCB', 0},  // 225 克
     {'\xDE', '\x75', 0},  // 226 辵
-    {0, 0, 0},  // group 8
+    {0, 0, 0},            // group 8
     {'\xC7', '\xE0', 0},  // 228 青
     {'\xE9', '\x4C', 0},  // 229 長
     {'\xD3', '\xEA', 0},  // 230 雨
@@ -250,7 +250,7 @@ const char BuShouTable[BuShouSlotCount][3] = {
     {'\xB2', '\xC9', 0},  // 242 采
     {'\xEC', '\x72', 0},  // 243 靣
     {'\xEC', '\x69', 0},  // 244 靑
-    {0, 0, 0},  // group 9
+    {0, 0, 0},            // group 9
     {'\xB8', '\xEF', 0},  // 246 革
     {'\xED', '\x93', 0},  // 247 頁
     {'\xC3', '\xE6', 0},  // 248 面
@@ -264,14 +264,14 @@ const char BuShouTable[BuShouSlotCount][3] = {
     {'\xCA', '\xD7', 0},  // 256 首
     {'\xED', '\x66', 0},  // 257 韋
     {'\xEF', '\x77', 0},  // 258 飛
-    {0, 0, 0},  // group 10
+    {0, 0, 0},            // group 10
     {'\xF7', '\xD4', 0},  // 260 髟
     {'\xF1', '\x52', 0},  // 261 馬
     {'\xD8', '\xAA', 0},  // 262 鬲
     {'\xF4', '\x59', 0},  // 263 鬥
     {'\xB8', '\xDF', 0},  // 264 高
     {'\xDB', '\xCB', 0},  // 265 鬯
-    {0, 0, 0},  // group 11
+    {0, 0, 0},            // group 11
     {'\xBB', '\xC6', 0},  // 267 黄
     {'\xFB', '\x9C', 0},  // 268 麥
     {'\xF8', '\x42', 0},  // 269 鳥
@@ -280,26 +280,26 @@ const char BuShouTable[BuShouSlotCount][3] = {
     {'\xC2', '\xB9', 0},  // 272 鹿
     {'\xFB', '\x75', 0},  // 273 鹵
     {'\xFC', '\x5C', 0},  // 274 黒
-    {0, 0, 0},  // group 12
+    {0, 0, 0},            // group 12
     {'\xB6', '\xA6', 0},  // 276 鼎
     {'\xBA', '\xDA', 0},  // 277 黑
     {'\xCA', '\xF2', 0},  // 278 黍
     {'\xED', '\xE9', 0},  // 279 黹
-    {0, 0, 0},  // group 13
+    {0, 0, 0},            // group 13
     {'\xB9', '\xC4', 0},  // 281 鼓
     {'\xFC', '\x77', 0},  // 282 黽
     {'\xCA', '\xF3', 0},  // 283 鼠
     {'\x8E', '\xD6', 0},  // 284 幹
-    {0, 0, 0},  // group 14
+    {0, 0, 0},            // group 14
     {'\xB1', '\xC7', 0},  // 286 鼻
     {'\xFD', '\x52', 0},  // 287 齊
-    {0, 0, 0},  // group 15
+    {0, 0, 0},            // group 15
     {'\xFD', '\x58', 0},  // 289 齒
-    {0, 0, 0},  // group 16
+    {0, 0, 0},            // group 16
     {'\xFD', '\x88', 0},  // 291 龍
-    {0, 0, 0},  // group 17
+    {0, 0, 0},            // group 17
     {'\xD9', '\xDF', 0},  // 293 龠
-    {0, 0, 0},  // end
+    {0, 0, 0},            // end
 };
 
 }  // namespace qj::dict
@@ -375,9 +375,9 @@ BuShouGrid LayoutBuShouGrid(int initialRows) {
     return grid;
 }
 
-int GroupOfRow(const BuShouGrid& grid, int row) {
+int GroupOfRow(const GroupRowTable& groupRows, int row) {
     for (int g = 0; g < BuShouGroupCount; ++g)
-        if (grid.groupRows[g][0] <= row && grid.groupRows[g][1] >= row) return g + 1;
+        if (groupRows[g][0] <= row && groupRows[g][1] >= row) return g + 1;
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +24,16 @@ std::vector<std::string> BuShouListEntries();
 // True when the text is one of the table's radicals.
 bool IsBuShou(std::string_view text);
 
+// For each group, the first and the last grid row that hold its radicals.
+using GroupRowTable = std::array<std::array<int, 2>, BuShouGroupCount>;
+
 // The radical picker's grid: 20 radicals a row, a heading row before each group
 // and an empty row after it.
 struct BuShouGrid {
     static constexpr int Columns = 20;
     int rowCount = 0;
-    std::vector<std::string> cells;   // rowCount * Columns, row by row
-    int groupRows[BuShouGroupCount][2] = {};  // first and last radical row of each group
+    std::vector<std::string> cells;  // rowCount * Columns, row by row
+    GroupRowTable groupRows{};       // first and last radical row of each group
     const std::string& Cell(int col, int row) const { return cells[static_cast<std::size_t>(row * Columns + col)]; }
 };
 
@@ -37,6 +41,7 @@ struct BuShouGrid {
 BuShouGrid LayoutBuShouGrid(int initialRows = 5);
 
 // Group (1..17) whose radical rows include the row, or 0.
-int GroupOfRow(const BuShouGrid& grid, int row);
+int GroupOfRow(const GroupRowTable& groupRows, int row);
+inline int GroupOfRow(const BuShouGrid& grid, int row) { return GroupOfRow(grid.groupRows, row); }
 
 }  // namespace qj::dict

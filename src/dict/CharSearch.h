@@ -25,11 +25,11 @@ bool MatchBuShou(const RavOdiRecord& rec, std::string_view radical, int radicalS
 std::vector<std::string> SplitKeywords(std::string_view keywords);
 
 struct CombinedQuery {
-    std::string initial;        // one byte, or empty
-    std::string radical;        // one two-byte character, or empty
-    int minStrokes = 0;         // 0 = off
+    std::string initial;  // one byte, or empty
+    std::string radical;  // one two-byte character, or empty
+    int minStrokes = 0;   // 0 = off
     std::vector<std::string> keywords;
-    int scope = 0;              // 0 off, 1 short explanation, 2 short or detailed
+    int scope = 0;  // 0 off, 1 short explanation, 2 short or detailed
 };
 
 // Whether the explanations of a record hold one of the query's keywords under its scope

@@ -21,8 +21,8 @@ bool MatchChengYu(std::string_view pattern, std::string_view idiom) {
     return true;
 }
 
-ScanEnd ScanChengYu(THandleFile& file, std::string_view pattern, std::vector<std::int32_t>& ids,
-                    std::string& hitText, const ScanHooks& hooks) {
+ScanEnd ScanChengYu(THandleFile& file, std::string_view pattern, std::vector<std::int32_t>& ids, std::string& hitText,
+                    const ScanHooks& hooks) {
     ids.clear();
     hitText.clear();
     file.SeekStart();

@@ -21,8 +21,8 @@ bool MatchChengYu(std::string_view pattern, std::string_view idiom);
 
 // Empties ids and hitText, rewinds, then for the 13000 records: progress, pump, read
 // into a zeroed buffer, test, and on a hit append the number and "idiom$".
-ScanEnd ScanChengYu(THandleFile& file, std::string_view pattern, std::vector<std::int32_t>& ids,
-                    std::string& hitText, const ScanHooks& hooks);
+ScanEnd ScanChengYu(THandleFile& file, std::string_view pattern, std::vector<std::int32_t>& ids, std::string& hitText,
+                    const ScanHooks& hooks);
 
 // Idiom grid: width / column width columns (at least 1), hits / cols + 1 rows.
 GridShape ChengYuGridShape(int gridWidth, int colWidth, std::size_t hits);

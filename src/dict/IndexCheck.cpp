@@ -15,7 +15,8 @@ namespace {
 std::string SizeProblem(std::string_view bytes, std::size_t records, std::size_t size) {
     if (bytes.empty()) return "文件是空的";
     if (bytes.size() < records * size)
-        return "文件不完整：只有 " + std::to_string(bytes.size()) + " 字节，应有 " + std::to_string(records * size) + " 字节";
+        return "文件不完整：只有 " + std::to_string(bytes.size()) + " 字节，应有 " + std::to_string(records * size) +
+               " 字节";
     return {};
 }
 

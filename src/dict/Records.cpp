@@ -16,8 +16,8 @@ std::string_view RecordRadical(const RavOdiRecord& r) {
     return gbk::Field(r.data() + RavOdiLayout::RadicalOffset, RavOdiLayout::RadicalWidth);
 }
 
-bool PackRavOdiRecord(std::string_view character, std::string_view readings, std::string_view radical,
-                      int strokes, RavOdiRecord& out) {
+bool PackRavOdiRecord(std::string_view character, std::string_view readings, std::string_view radical, int strokes,
+                      RavOdiRecord& out) {
     out.fill(0);
     if (character.size() >= RavOdiLayout::CharWidth || readings.size() >= RavOdiLayout::ReadingsWidth ||
         radical.size() >= RavOdiLayout::RadicalWidth || strokes < 0 || strokes > 255)

@@ -25,8 +25,8 @@ std::string_view RecordRadical(const RavOdiRecord& r);
 inline int RecordStrokes(const RavOdiRecord& r) { return r[RavOdiLayout::StrokesOffset]; }
 
 // Builds a record; false if a field does not fit its width with its NUL.
-bool PackRavOdiRecord(std::string_view character, std::string_view readings, std::string_view radical,
-                      int strokes, RavOdiRecord& out);
+bool PackRavOdiRecord(std::string_view character, std::string_view readings, std::string_view radical, int strokes,
+                      RavOdiRecord& out);
 
 // dat/ChengYu.dat: 13000 records of 35 bytes, the idiom and a NUL.
 inline constexpr int ChengYuRecordCount = 13000;

@@ -2,8 +2,8 @@
 
 namespace qj::dict {
 
-ScanEnd ScanRavOdi(THandleFile& file, RavOdiRecord& recBuf, const RavOdiTest& test,
-                   std::vector<std::int32_t>& ids, std::string& text, const ScanHooks& hooks) {
+ScanEnd ScanRavOdi(THandleFile& file, RavOdiRecord& recBuf, const RavOdiTest& test, std::vector<std::int32_t>& ids,
+                   std::string& text, const ScanHooks& hooks) {
     text.clear();
     ids.clear();
     file.SeekStart();

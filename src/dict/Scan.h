@@ -25,8 +25,8 @@ enum class ScanEnd { Completed, Stopped };
 // Empties ids and text, rewinds the file, then for n = 1..20823: progress, pump,
 // read into recBuf (zeroed first), test the record when it was read whole, and append n
 // and the character on a hit. The grid is not touched.
-ScanEnd ScanRavOdi(THandleFile& file, RavOdiRecord& recBuf, const RavOdiTest& test,
-                   std::vector<std::int32_t>& ids, std::string& text, const ScanHooks& hooks);
+ScanEnd ScanRavOdi(THandleFile& file, RavOdiRecord& recBuf, const RavOdiTest& test, std::vector<std::int32_t>& ids,
+                   std::string& text, const ScanHooks& hooks);
 
 // A grid shape: column and row counts.
 struct GridShape {

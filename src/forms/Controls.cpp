@@ -44,7 +44,6 @@ void TGridModel::SetCell(int col, int row, std::string gbk) {
     emit dataChanged(index(row, col), index(row, col));
 }
 
-
 const std::string& TGridModel::Cell(int col, int row) const {
     static const std::string empty;
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return empty;

@@ -82,8 +82,14 @@ public:
 class TProgressBar : public QWidget {
 public:
     explicit TProgressBar(QWidget* parent);
-    void SetMin(int v) { min_ = v; update(); }
-    void SetMax(int v) { max_ = v; update(); }
+    void SetMin(int v) {
+        min_ = v;
+        update();
+    }
+    void SetMax(int v) {
+        max_ = v;
+        update();
+    }
     int Min() const { return min_; }
     int Max() const { return max_; }
     int Position() const { return pos_; }
@@ -185,7 +191,8 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, in
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* gbkText, const QRect& geometry);
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* gbkText, const QRect& geometry,
                         const QString& picture = {}, const QSize& pictureSize = QSize(16, 16));
-TLabeledEdit* MakeEdit(QWidget* parent, const char* name, const char* gbkLabel, const QRect& geometry, int fontHeight = 0);
+TLabeledEdit* MakeEdit(QWidget* parent, const char* name, const char* gbkLabel, const QRect& geometry,
+                       int fontHeight = 0);
 // A detail pane: white 宋体 19 on black, wrapped, a vertical scroll bar.
 void StyleMemo(TMemo* memo);
 // A result grid: blue 宋体 of the given height.

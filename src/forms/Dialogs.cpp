@@ -6,6 +6,7 @@
 #include "QtText.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
+#include "platform/GbkText.h"
 
 namespace qj::forms {
 namespace {
@@ -31,7 +32,7 @@ std::string ErrorDisplayText(const std::string& message) {
     std::size_t i = 0, last = 0;
     while (i < message.size()) {
         last = i;
-        i += (static_cast<unsigned char>(message[i]) >= 0x81 && i + 1 < message.size()) ? 2 : 1;
+        i += (gbk::IsLeadByte(static_cast<unsigned char>(message[i])) && i + 1 < message.size()) ? 2 : 1;
     }
     return static_cast<unsigned char>(message[last]) > '.' ? message + "." : message;
 }

@@ -7,6 +7,6 @@
 namespace qj::forms {
 
 QPixmap Picture(const QString& name, int width, int height);  // name without ".svg"
-QIcon AppIcon();  // 16 x 16 to 256 x 256
+QIcon AppIcon();                                              // 16 x 16 to 256 x 256
 
 }  // namespace qj::forms

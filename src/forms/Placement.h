@@ -14,9 +14,9 @@ struct Rect {
 };
 
 struct WindowPlacement {
-    int left = 10, top = 10;          // outer frame, screen pixels
-    int width = 400, height = 400;    // client area
-    int state = 0;                    // 0 normal, 1 minimised, 2 maximised; anything else normal
+    int left = 10, top = 10;        // outer frame, screen pixels
+    int width = 400, height = 400;  // client area
+    int state = 0;                  // 0 normal, 1 minimised, 2 maximised; anything else normal
     int gridRavOdi = 160, gridChengYu = 160;
 };
 

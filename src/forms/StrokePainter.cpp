@@ -69,7 +69,8 @@ QPainterPath WrittenPart(const TStrokePaths& paths, int i, double progress) {
     brush.setCapStyle(Qt::RoundCap);
     brush.setJoinStyle(Qt::RoundJoin);
     const QPolygonF& median = paths.medians[static_cast<std::size_t>(i)];
-    const QPainterPath covered = brush.createStroke(MedianUpTo(median, paths.lengths[static_cast<std::size_t>(i)] * progress));
+    const QPainterPath covered =
+        brush.createStroke(MedianUpTo(median, paths.lengths[static_cast<std::size_t>(i)] * progress));
     return outline.intersected(covered);
 }
 

@@ -26,7 +26,7 @@ struct TStrokeLook {
     QColor guide{230, 160, 160};   // the 田 grid
     QColor shadow{221, 221, 221};  // strokes not yet written
     QColor ink{0, 0, 0};
-    QColor radical{200, 16, 46};   // the radical's strokes
+    QColor radical{200, 16, 46};  // the radical's strokes
     bool drawShadow = true;
 };
 

@@ -7,12 +7,12 @@
 
 namespace qj::forms {
 
-
 namespace {
 // Enter adds no lines to the read-only pane.
 class TAboutMemo : public TFixedMemo {
 public:
     using TFixedMemo::TFixedMemo;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return e->ignore();
@@ -44,13 +44,13 @@ TFrmAbout::TFrmAbout(QWidget* owner) : QDialog(owner) {
     Memo1->setGeometry(8, 56, 281, 145);
     Memo1->setFont(SongTi(16));
     SetColours(Memo1, Qt::white, Qt::black);
-    Memo1->SetText(
-        "作者：青简书阁开发组\r\n"
-        "版本：" + std::string(Version) + "（2026-12-31）\r\n"
-        "数据：新华字典等八个公开数据集\r\n"
-        "许可：MIT、Apache-2.0、ISC 等\r\n"
-        "详情：dat/qingjian.html\r\n"
-        "\r\n");
+    const std::string version = "版本：" + std::string(Version) + "（2026-12-31）";
+    Memo1->SetText("作者：青简书阁开发组\r\n" + version +
+                   "\r\n"
+                   "数据：新华字典等八个公开数据集\r\n"
+                   "许可：MIT、Apache-2.0、ISC 等\r\n"
+                   "详情：dat/qingjian.html\r\n"
+                   "\r\n");
 
     Button1 = new QPushButton(Q("明白了"), this);
     Button1->setObjectName("Button1");

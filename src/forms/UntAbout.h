@@ -19,5 +19,4 @@ public:
     void Button1Click();
 };
 
-
 }  // namespace qj::forms

@@ -124,8 +124,9 @@ void TFrmBiShun::Advance(double ms) {
 void TFrmBiShun::Changed() {
     ImgBiShun->SetState(Animation.Done(), Animation.Progress());
     const int total = Animation.Total();
-    LblBiShu->setText(total ? Q("第 " + std::to_string(Animation.ShownNumber()) + " 笔 / 共 " + std::to_string(total) + " 笔")
-                            : QString());
+    LblBiShu->setText(
+        total ? Q("第 " + std::to_string(Animation.ShownNumber()) + " 笔 / 共 " + std::to_string(total) + " 笔")
+              : QString());
     BtnPlay->setText(Q(Animation.Playing() ? "暂停" : "播放"));
     for (QPushButton* b : {BtnPlay, BtnPrev, BtnNext, BtnReplay}) b->setEnabled(total > 0);
     BtnPrev->setEnabled(total > 0 && (Animation.Done() > 0 || Animation.Progress() > 0));

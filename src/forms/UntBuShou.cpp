@@ -58,8 +58,9 @@ void TFrmBuShou::PlaceOnScreen() {
     const QScreen* s = owner && owner->screen() ? owner->screen() : screen();
     if (!s) return;
     const QRect a = s->availableGeometry();
-    const QPoint wanted(a.left() + (a.width() - OuterWidth) / 2,
-                        std::max(a.top(), a.top() + (a.height() - OuterHeight) / 2));  // the title bar stays on the screen
+    const QPoint wanted(
+        a.left() + (a.width() - OuterWidth) / 2,
+        std::max(a.top(), a.top() + (a.height() - OuterHeight) / 2));  // the title bar stays on the screen
     // The frame's corner goes there, whatever the platform counts a position from.
     move(pos() + (wanted - frameGeometry().topLeft()));
 }
@@ -72,18 +73,11 @@ void TFrmBuShou::resizeEvent(QResizeEvent*) {
 void TFrmBuShou::FormCreate() {
     const dict::BuShouGrid grid = dict::LayoutBuShouGrid(GridSel->RowCount());
     GridSel->SetCells(dict::BuShouGrid::Columns, grid.rowCount, grid.cells);
-    for (int g = 0; g < dict::BuShouGroupCount; ++g) {
-        GroupRows[g][0] = grid.groupRows[g][0];
-        GroupRows[g][1] = grid.groupRows[g][1];
-    }
+    GroupRows = grid.groupRows;
     GridSel->SelectCell(0, 18);
 }
 
-int TFrmBuShou::GroupOfRow(int row) const {
-    for (int g = 0; g < dict::BuShouGroupCount; ++g)
-        if (GroupRows[g][0] <= row && GroupRows[g][1] >= row) return g + 1;
-    return 0;
-}
+int TFrmBuShou::GroupOfRow(int row) const { return dict::GroupOfRow(GroupRows, row); }
 
 bool TFrmBuShou::PickSelected() {
     const int c = GridSel->Col(), r = GridSel->Row();

@@ -18,7 +18,7 @@ public:
     QPushButton* BtnOk;
     QPushButton* BitBtn2;
 
-    int GroupRows[dict::BuShouGroupCount][2] = {};
+    dict::GroupRowTable GroupRows{};
     std::string PickedBuShou;
     int PickedBiHua = 0;
     int Tag = 0;  // 1 after a successful pick

@@ -4,7 +4,6 @@
 
 namespace qj::forms {
 
-
 const std::vector<std::string>& TFrmHelp::Lines() {
     static const std::vector<std::string> lines = {
         "使用说明：",

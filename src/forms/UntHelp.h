@@ -15,5 +15,4 @@ public:
     static const std::vector<std::string>& Lines();  // GBK, 31 lines
 };
 
-
 }  // namespace qj::forms

@@ -1,11 +1,7 @@
 #include "UntMain.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 
 #include "Dialogs.h"
 #include "Pictures.h"
@@ -15,18 +11,10 @@
 #include "UntHelp.h"
 #include "chain/LinkSearch.h"
 #include "detail/DetailView.h"
-#include "detail/MeaningSearch.h"
-#include "dict/BuShouTable.h"
-#include "dict/CharSearch.h"
-#include "dict/DatFiles.h"
 #include "dict/IdiomSearch.h"
-#include "dict/IndexCheck.h"
 #include "platform/AppPath.h"
-#include "platform/Error.h"
-#include "platform/GbkCodec.h"
 #include "platform/GbkText.h"
 #include "platform/ScopeExit.h"
-
 
 namespace qj::forms {
 
@@ -51,7 +39,7 @@ TFrmMain::TFrmMain(MainEnvironment env, QWidget* owner) : QMainWindow(owner), en
     BuildTab3();
     SetTabOrder();
     ConnectHandlers();
-    // The laid-out size until the settings file gives the real one at the first show.
+    // A size to start with; the settings file gives the window its own at the first show.
     SetClientSize(979, 830);
     FrmMain = this;
 }
@@ -223,271 +211,7 @@ void TFrmMain::FocusSearchEdit() {
     e->selectAll();
 }
 
-// ---- window geometry ----
-
-std::string TFrmMain::Caption() const { return std::string(AppTitle) + " " + env_.makerUrl + " "; }
-
-int TFrmMain::ClientWidth() const { return width(); }
-
-// The menu bar has its size only once shown; before that its hint stands for it.
-int TFrmMain::MenuHeight() const { return menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height(); }
-
-int TFrmMain::ClientHeight() const { return height() - MenuHeight(); }
-
-void TFrmMain::SetClientSize(int w, int h) { resize(std::max(w, 1), std::max(h, 0) + MenuHeight()); }
-
-int TFrmMain::WindowStateValue() const {
-    const Qt::WindowStates s = windowState();
-    if (s & Qt::WindowMinimized) return 1;
-    if (s & (Qt::WindowMaximized | Qt::WindowFullScreen)) return 2;
-    return 0;
-}
-
-int TFrmMain::GridHeight(const TStringGrid* grid) const {
-    return grid == GridRavOdi ? page1_->BandHeight(GridRavOdi) : page2_->BandHeight(GridChengYu);
-}
-
-void TFrmMain::SetGridHeight(TStringGrid* grid, int h) {
-    (grid == GridRavOdi ? page1_ : page2_)->SetBandHeight(grid, std::max(h, 0));
-}
-
-// ---- show and close ----
-
-void TFrmMain::setVisible(bool visible) {
-    if (visible && !shown_) {
-        shown_ = true;
-        Guarded(this, [this] { FormShow(); });
-        // The index files are read and checked once the window has been painted, before the
-        // user can act, so that the first paint does not wait for them; a window that is not
-        // painted (minimised) has them read a little later.
-        installEventFilter(this);
-        QTimer::singleShot(500, this, [this] { AfterFirstPaint(); });
-        QMainWindow::setVisible(true);
-        return;
-    }
-    QMainWindow::setVisible(visible);
-}
-
-bool TFrmMain::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == this && e->type() == QEvent::Paint) {
-        removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { AfterFirstPaint(); });
-    }
-    return QMainWindow::eventFilter(watched, e);
-}
-
-void TFrmMain::AfterFirstPaint() {
-    if (indexFilesLoaded_ || closing_) return;
-    indexFilesLoaded_ = true;
-    setWindowIcon(AppIcon());  // the icon's pictures are decoded after the first paint too
-    LoadIndexFiles();
-    ReportStartProblems();
-}
-
-void TFrmMain::FormShow() {
-    FillLists();
-    // Set by the program: no coupling reacts.
-    for (QComboBox* c : {CboZiYi, CboBuShou2, CboZiMu2, CboBiHua, CboBiHua2, CboAllBiHua}) c->setCurrentIndex(0);
-    AppDir = FolderOf(env_.executablePath());
-    OpenSettings();
-    ApplyPlacement(ReadPlacement(*IniSet));
-    ProgRavOdi->SetMin(1);
-    ProgRavOdi->SetMax(dict::RavOdiRecordCount);
-    ProgChengYu->SetMin(1);
-    ProgChengYu->SetMax(dict::ChengYuRecordCount);
-    OpenIndexFiles();
-    RavOdiIds.clear();
-    ChengYuIds.clear();
-}
-
-void TFrmMain::FillLists() {
-    for (const char* s : {"不使用", "小范围", "大范围"}) CboZiYi->addItem(Q(s));
-    CboZiMu2->addItem(Q("不使用"));
-    for (char c = 'a'; c <= 'z'; ++c) CboZiMu2->addItem(QString(QChar(c)));
-    // Each entry keeps its GBK bytes, so that FE 71 reaches the search unchanged.
-    for (const std::string& e : dict::BuShouListEntries()) CboBuShou2->addItem(Q(e), QByteArray::fromStdString(e));
-    for (int i = 0; i <= 69; ++i) CboBiHua->addItem(QString::number(i));
-    CboBiHua2->addItem(Q("不使用"));
-    for (int i = 1; i <= 69; ++i) CboBiHua2->addItem(QString::number(i));
-    for (int i = 1; i <= 69; ++i) CboAllBiHua->addItem(QString::number(i));
-}
-
-void TFrmMain::OpenSettings() {
-    const std::string path = env_.settingsFile.empty() ? AppDir + dat::Settings : env_.settingsFile;
-    IniSet = std::make_unique<TIniFile>(path);
-    if (std::string why = PrepareSettingsFile(path); !why.empty()) {
-        keepSettingsFile_ = true;
-        startProblems_.push_back(std::move(why));
-    }
-}
-
-void TFrmMain::ApplyPlacement(WindowPlacement p) {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) {
-        const QRect a = s->availableGeometry();
-        // What the frame adds is known once the window has one; the menu bar always counts.
-        const QRect f = frameGeometry(), g = geometry();
-        const int fw = std::max(0, f.width() - g.width()), fh = std::max(0, f.height() - g.height()) + MenuHeight();
-        p = KeepOnScreen(p, {a.x(), a.y(), a.width(), a.height()}, fw, fh);
-    }
-    move(p.left, p.top);
-    SetClientSize(p.width, p.height);
-    setWindowState(p.state == 1 ? Qt::WindowMinimized : p.state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
-    SetGridHeight(GridRavOdi, p.gridRavOdi);
-    SetGridHeight(GridChengYu, p.gridChengYu);
-}
-
-// The index files are held for the window's life from the first show on, and read into
-// memory once; one that cannot be opened or is damaged is said so, and its searches find nothing.
-void TFrmMain::OpenIndexFiles() {
-    indexProblems_.clear();
-    for (auto [file, name] : {std::pair{&RavOdiFile, dat::RavOdiIndex}, std::pair{&ChengYuFile, dat::ChengYuIndex}})
-        if (!file->Open(AppDir + name)) indexProblems_.push_back(dict::OpenProblem(file->Error()));
-        else indexProblems_.emplace_back();
-}
-
-void TFrmMain::LoadIndexFiles() {
-    for (auto [file, name, check, k] : {std::tuple{&RavOdiFile, dat::RavOdiIndex, &dict::CheckRavOdiIndex, 0},
-                                        std::tuple{&ChengYuFile, dat::ChengYuIndex, &dict::CheckChengYuIndex, 1}}) {
-        std::string why = indexProblems_[static_cast<std::size_t>(k)];
-        if (why.empty()) why = dict::LoadIndexFile(*file, check);
-        if (!why.empty())
-            startProblems_.push_back("索引文件 " + GbkPath(AppDir + name) + "：" + why + "，相应的查找将找不到结果。");
-    }
-}
-
-void TFrmMain::ReportStartProblems() {
-    if (startProblems_.empty() || closing_) return;
-    std::string text;
-    for (const std::string& p : startProblems_) text += (text.empty() ? "" : "\r\n") + p;
-    startProblems_.clear();
-    ShowMessage(this, text);
-}
-
-void TFrmMain::closeEvent(QCloseEvent* e) {
-    if (!closed_) FormClose();
-    e->accept();
-}
-
-void TFrmMain::FormClose() {
-    closing_ = true;  // a running scan or chain search stops at its next step
-    RavOdiFile.Close();
-    ChengYuFile.Close();
-    if (IniSet && !keepSettingsFile_) {
-        WindowPlacement p;
-        p.state = WindowStateValue();
-        p.left = x();
-        p.top = y();
-        p.width = ClientWidth();
-        p.height = ClientHeight();
-        p.gridRavOdi = GridHeight(GridRavOdi);
-        p.gridChengYu = GridHeight(GridChengYu);
-        try {
-            WritePlacement(*IniSet, p);
-        } catch (const Error& err) {
-            // The settings file keeps what it held; the window closes anyway.
-            ShowError(this, err.what());
-        }
-    }
-    if (FrmBiShun) {
-        if (FrmBiShun->isVisible()) SaveStrokeViewPlace(QRect(FrmBiShun->pos(), FrmBiShun->size()));
-        FrmBiShun->OnHide = nullptr;
-        FrmBiShun->hide();
-    }
-    IniSet.reset();
-    LinkWords.clear();
-    Aquery.Close();
-    Aconn.Close();
-    db::CloseCachedHandles();
-    closed_ = true;
-}
-
-// ---- scans ----
-
-bool TFrmMain::Pump() {
-    if (ProcessMessages) {
-        ProcessMessages();
-    } else if (!pumpClock_.isValid() || pumpClock_.nsecsElapsed() >= 1'000'000) {
-        // Within a millisecond nothing the user sees or does can be waiting.
-        QCoreApplication::processEvents();
-        pumpClock_.restart();
-    }
-    return !closing_;
-}
-
-TPump TFrmMain::MakePump(unsigned every, const bool* stop) {
-    // Asking the event loop and even the clock costs far more than a record's test, so the
-    // window is asked every so many steps; every step when a test takes the step itself.
-    return TPump([this, stop] { return Pump() && !(stop && *stop); }, ProcessMessages ? 1 : every);
-}
-
-void TFrmMain::RunCharScan(const dict::RavOdiTest& test) {
-    // One character search at a time: both search buttons stay disabled for the scan.
-    const bool b1 = Btn1->isEnabled(), b2 = Btn2->isEnabled();
-    ScopeExit restore([&] {
-        Btn1->setEnabled(b1);
-        Btn2->setEnabled(b2);
-    });
-    Btn1->setEnabled(false);
-    Btn2->setEnabled(false);
-    TPump pump = MakePump(64);
-    ScopeExit count([&] { pumps_ += pump.Steps(); });
-    dict::ScanHooks hooks;
-    hooks.progress = [this](int n) { ProgRavOdi->SetPosition(n); };
-    hooks.pump = &pump;
-    dict::ScanEnd end;
-    try {
-        end = dict::ScanRavOdi(RavOdiFile, RecBuf, test, RavOdiIds, RavOdiText, hooks);
-    } catch (...) {
-        // The grid shows what the lists hold, so no cell points past them.
-        if (!closing_) FillGridRavOdi();
-        throw;
-    }
-    if (end == dict::ScanEnd::Completed && !closing_) FillGridRavOdi();
-}
-
-void TFrmMain::FillGridRavOdi() {
-    const dict::GridShape shape =
-        dict::RavOdiGridShape(GridRavOdi->width(), GridRavOdi->DefaultColWidth(), RavOdiIds.size());
-    GridRavOdi->SetCells(shape.cols, shape.rows, dict::RavOdiGridCells(RavOdiText, shape));
-}
-
-void TFrmMain::FindByBiHua(int strokes) {
-    RunCharScan([strokes](const dict::RavOdiRecord& r, int) { return dict::MatchBiHua(r, strokes); });
-}
-
-void TFrmMain::FindByPinYin(const std::string& pinyin) {
-    RunCharScan([&pinyin](const dict::RavOdiRecord& r, int) { return dict::MatchPinYin(dict::RecordReadings(r), pinyin); });
-}
-
-void TFrmMain::FindByHanZi(const std::string& text) {
-    RunCharScan([&text](const dict::RavOdiRecord& r, int) { return dict::MatchHanZi(dict::RecordCharacter(r), text); });
-    if (closing_) return;
-    GridRavOdi->setFocus();  // does nothing while another tab is in front
-    GridRavOdi->SelectCell(0, 0);
-    GridRavOdiDblClick();
-}
-
-void TFrmMain::FindByBuShou(const std::string& radical, int radicalStrokes, int remaining) {
-    RunCharScan([&](const dict::RavOdiRecord& r, int) { return dict::MatchBuShou(r, radical, radicalStrokes, remaining); });
-}
-
-void TFrmMain::FindCombined(const std::string& initial, const std::string& radical, int minStrokes,
-                            const std::string& keywords, int scope) {
-    dict::CombinedQuery q;
-    q.initial = initial;
-    q.radical = radical;
-    q.minStrokes = minStrokes;
-    q.keywords = dict::SplitKeywords(keywords);
-    q.scope = scope;
-    // The meaning condition reads the explanations on a connection of its own, so that an
-    // entry shown during the scan (its pending-message steps let one run) cannot disturb it.
-    std::unique_ptr<detail::TMeaningSearch> meaning;
-    if (scope == 1 || scope == 2)
-        meaning = std::make_unique<detail::TMeaningSearch>(DatabasePath(0), env_.databasePassword(), q.keywords, scope);
-    const dict::MeaningTest test = [&meaning](int n) { return meaning->Matches(n); };
-    RunCharScan([&](const dict::RavOdiRecord& r, int n) { return dict::MatchCombined(r, n, q, test); });
-}
+// ---- searches from the command line ----
 
 void TFrmMain::SearchFor(const std::string& gbk) {
     if (isMinimized()) showNormal();
@@ -575,12 +299,6 @@ void TFrmMain::Btn2Click() {
     FindCombined(initial, radical, minStrokes, keywords, CboZiYi->currentIndex());
 }
 
-std::string TFrmMain::DatabasePath(int which) const {
-    return (AppDir.empty() ? FolderOf(env_.executablePath()) : AppDir) + (which == 0 ? dat::RavOdiDatabase : dat::ChengYuDatabase);
-}
-
-void TFrmMain::SetConnection(int which) { Aconn.SetDatabase(DatabasePath(which), env_.databasePassword()); }
-
 void TFrmMain::GridRavOdiDblClick() {
     const int c = GridRavOdi->Col(), r = GridRavOdi->Row();
     if (c < 0 || r < 0 || GridRavOdi->Cell(c, r).size() != 2) return;
@@ -618,7 +336,8 @@ void TFrmMain::BtnChengYuClick() {
     hooks.pump = &pump;
     if (dict::ScanChengYu(ChengYuFile, pattern, ChengYuIds, hitText, hooks) == dict::ScanEnd::Stopped || closing_)
         return;
-    const dict::GridShape shape = dict::ChengYuGridShape(GridChengYu->width(), GridChengYu->DefaultColWidth(), ChengYuIds.size());
+    const dict::GridShape shape =
+        dict::ChengYuGridShape(GridChengYu->width(), GridChengYu->DefaultColWidth(), ChengYuIds.size());
     GridChengYu->SetCells(shape.cols, shape.rows, dict::ChengYuGridCells(hitText, ChengYuIds.size(), shape));
     if (!ChengYuIds.empty()) {
         GridChengYu->setFocus();
@@ -643,41 +362,6 @@ void TFrmMain::GridChengYuMouseUp(Qt::MouseButton button) {
 }
 
 // ---- chain tab ----
-
-void TFrmMain::LoadLinkWords() {
-    LinkWords.clear();
-    LinkWords = chain::LoadWordList(AppDir + (CboLinkFile->currentIndex() == 0 ? dat::FullWordList : dat::MiniWordList));
-}
-
-void TFrmMain::LinkChengYu(int startLine) {
-    if (LinkWords.empty()) LoadLinkWords();
-    const int wanted = chain::WantedLength(CboChengNum->currentIndex(), LinkWords.size());
-    const std::string head = gbk::Trim(G(LedtWord->text()));
-    if (head.size() != 2) {
-        ShowMessage(this, "请输入一个汉字，作为龙头");
-        LedtWord->setFocus();
-        return;
-    }
-    // The search walks the list as loaded now; a new choice of list stops it first.
-    const std::vector<std::string> words = LinkWords;
-    ScopeExit running([this] { chainRunning_ = false; });
-    chainRunning_ = true;
-    stopChain_ = false;
-    TPump pump = MakePump(1024, &stopChain_);  // a line costs a few nanoseconds
-    ScopeExit count([&] { pumps_ += pump.Steps(); });
-    chain::LinkHooks hooks;
-    hooks.tick = env_.tick;
-    hooks.pump = &pump;
-    hooks.countdown = [this](int s) { BtnLinked->setText(QString::number(s)); };
-    const chain::LinkOutcome out = chain::LinkChengYu(words, startLine, head, wanted, hooks);
-    if (!closing_) MeoLink->SetText(out.text);
-    NextLinkStart = out.nextLinkStart;
-    BtnLinked->setText(Q("成语接龙"));
-    if (reloadAfterChain_ && !closing_) {
-        reloadAfterChain_ = false;
-        LoadLinkWords();
-    }
-}
 
 void TFrmMain::BtnLinkedClick() {
     BtoNext->setEnabled(false);
@@ -746,48 +430,10 @@ void TFrmMain::N2Click() {
     dlg.exec();
 }
 
-// ---- the stroke-order view ----
-
-std::optional<detail::StrokeOrder> TFrmMain::FindStrokes(const std::string& gbk) {
-    if (!strokes_) strokes_ = std::make_unique<detail::TStrokeFile>(AppDir + dat::StrokeFile);
-    return strokes_->Find(gbk);
-}
-
-void TFrmMain::PlaceStrokeView() {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    WindowPlacement p;
-    p.width = FrmBiShun->width();
-    p.height = FrmBiShun->height();
-    // Beside the main window at first, then where the user left it.
-    p.left = frameGeometry().right() + 1;
-    p.top = frameGeometry().top();
-    if (IniSet)
-        if (const std::optional<Rect> r = ReadWindowPlace(*IniSet, "bishun")) {
-            p.left = r->left;
-            p.top = r->top;
-            p.width = r->width;
-            p.height = r->height;
-        }
-    if (s) {
-        const QRect a = s->availableGeometry();
-        p = KeepOnScreen(p, {a.x(), a.y(), a.width(), a.height()}, 0, 0);
-    }
-    FrmBiShun->move(p.left, p.top);
-    FrmBiShun->resize(p.width, p.height);
-}
-
-void TFrmMain::SaveStrokeViewPlace(const QRect& r) {
-    if (!IniSet || keepSettingsFile_) return;
-    try {
-        WriteWindowPlace(*IniSet, "bishun", {r.x(), r.y(), r.width(), r.height()});
-    } catch (const Error& err) {
-        ShowError(this, err.what());
-    }
-}
-
 void TFrmMain::N3Click() {
     if (!FrmBiShun) {
-        FrmBiShun = Named(new TFrmBiShun(this, [this](const std::string& gbk) { return FindStrokes(gbk); }), "FrmBiShun");
+        FrmBiShun =
+            Named(new TFrmBiShun(this, [this](const std::string& gbk) { return FindStrokes(gbk); }), "FrmBiShun");
         FrmBiShun->OnHide = [this](const QRect& r) { SaveStrokeViewPlace(r); };
         PlaceStrokeView();
     }

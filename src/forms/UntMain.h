@@ -1,6 +1,6 @@
 #pragma once
 // The main window: three tabs (character dictionary, idiom dictionary, idiom chain).
-// Controls and fields are public, as a designer form's are, so that tests can drive it.
+// Controls and fields are public, so that tests can drive the window.
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -30,10 +30,10 @@ namespace qj::forms {
 
 // What the window takes from its surroundings; the entry fills it, tests replace it.
 struct MainEnvironment {
-    std::function<std::string()> executablePath;  // the program's path (AppDir is its folder)
-    TickSource tick;                              // milliseconds
+    std::function<std::string()> executablePath;          // the program's path (AppDir is its folder)
+    TickSource tick;                                      // milliseconds
     std::function<bool(const std::string& url)> openUrl;  // the desktop's "open"
-    std::string makerUrl;                         // the maker's address as the setting holds it (GBK)
+    std::string makerUrl;                                 // the maker's address as the setting holds it (GBK)
     // The detail databases' password, asked for at each opening of a database; throws
     // qj::Error naming what is wrong when it cannot be had.
     std::function<std::string()> databasePassword;

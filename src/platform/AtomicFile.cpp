@@ -24,31 +24,25 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, const std:
     mode_t mode = newFileMode;
     struct stat st;
     if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
-    const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) Fail(what, path, errno);
+    // Whatever fails, the temporary file goes and the file stays as it was.
+    auto fail = [&](int err) {
+        if (fd >= 0) close(fd);
+        unlink(tmp.c_str());
+        Fail(what, path, err);
+    };
     std::size_t off = 0;
     while (off < bytes.size()) {
         const ssize_t n = write(fd, bytes.data() + off, bytes.size() - off);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            close(fd);
-            unlink(tmp.c_str());
-            Fail(what, path, err);
-        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(errno);
         off += static_cast<std::size_t>(n);
     }
-    if (fsync(fd) != 0) {
-        const int err = errno;
-        close(fd);
-        unlink(tmp.c_str());
-        Fail(what, path, err);
-    }
-    if (close(fd) != 0) {
-        const int err = errno;
-        unlink(tmp.c_str());
-        Fail(what, path, err);
-    }
+    if (fsync(fd) != 0) fail(errno);
+    const int closed = close(fd);
+    fd = -1;
+    if (closed != 0) fail(errno);
     CommitTempFile(tmp, path, what);
 }
 

@@ -124,6 +124,21 @@ std::u16string GbkToUtf16(std::string_view gbk) {
     return out;
 }
 
+namespace {
+
+// A two-byte code, or the replacement when there is none (0).
+void PutGbk(std::string& out, std::uint16_t g, char replacement, bool& clean) {
+    if (g) {
+        out.push_back(static_cast<char>(g >> 8));
+        out.push_back(static_cast<char>(g & 0xFF));
+        return;
+    }
+    out.push_back(replacement);
+    clean = false;
+}
+
+}  // namespace
+
 std::string Utf8ToGbk(std::string_view utf8, bool* lossless, char replacement) {
     const Tables& t = T();
     std::string out;
@@ -143,13 +158,7 @@ std::string Utf8ToGbk(std::string_view utf8, bool* lossless, char replacement) {
         std::uint16_t g = 0;
         if (wellFormed && cp < 0x10000) g = t.encode[cp];
         else if (wellFormed) g = t.Beyond(cp);
-        if (g) {
-            out.push_back(static_cast<char>(g >> 8));
-            out.push_back(static_cast<char>(g & 0xFF));
-        } else {
-            out.push_back(replacement);
-            clean = false;
-        }
+        PutGbk(out, g, replacement, clean);
     }
     if (lossless) *lossless = clean;
     return out;
@@ -173,13 +182,7 @@ std::string Utf16ToGbk(std::u16string_view text, bool* lossless, char replacemen
         } else if (u < 0xD800 || u > 0xDFFF) {
             g = t.encode[u];
         }
-        if (g) {
-            out.push_back(static_cast<char>(g >> 8));
-            out.push_back(static_cast<char>(g & 0xFF));
-        } else {
-            out.push_back(replacement);
-            clean = false;
-        }
+        PutGbk(out, g, replacement, clean);
     }
     if (lossless) *lossless = clean;
     return out;

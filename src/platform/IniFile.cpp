@@ -67,8 +67,14 @@ bool Lookup(const TextLines& lines, std::string_view section, std::string_view k
     bool inSection = false;
     for (const std::string& line : lines.lines) {
         std::string_view name, k, v;
-        if (IsSectionLine(line, name)) { inSection = SameName(name, section); continue; }
-        if (inSection && IsKeyLine(line, k, v) && SameName(k, key)) { value = std::string(v); return true; }
+        if (IsSectionLine(line, name)) {
+            inSection = SameName(name, section);
+            continue;
+        }
+        if (inSection && IsKeyLine(line, k, v) && SameName(k, key)) {
+            value = std::string(v);
+            return true;
+        }
     }
     return false;
 }
@@ -83,8 +89,13 @@ bool TIniFile::ParseInteger(std::string_view text, int& value) {
         text.remove_prefix(1);
     }
     int base = 10;
-    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) { base = 16; text.remove_prefix(2); }
-    else if (!text.empty() && text[0] == '$') { base = 16; text.remove_prefix(1); }
+    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    } else if (!text.empty() && text[0] == '$') {
+        base = 16;
+        text.remove_prefix(1);
+    }
     if (text.empty()) return false;
     long long v = 0;
     for (char c : text) {

@@ -10,8 +10,6 @@ class TIniFile {
 public:
     explicit TIniFile(std::string path) : path_(std::move(path)) {}
 
-    const std::string& FileName() const { return path_; }
-
     // Decimal, or hexadecimal after "0x", "0X" or "$"; anything else gives the default.
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
     std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;

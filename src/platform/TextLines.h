@@ -8,8 +8,8 @@ namespace qj {
 
 struct TextLines {
     std::vector<std::string> lines;
-    bool crlf = false;          // the first line end is CR LF
-    bool endsWithEol = true;    // an empty text counts as ending with one
+    bool crlf = false;        // the first line end is CR LF
+    bool endsWithEol = true;  // an empty text counts as ending with one
 };
 
 inline TextLines SplitText(std::string_view text) {

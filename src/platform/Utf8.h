@@ -62,8 +62,6 @@ inline std::string Encode(const std::vector<char32_t>& cps) {
     return out;
 }
 
-inline bool IsPrivateUse(char32_t cp) {
-    return (cp >= 0xE000 && cp <= 0xF8FF) || cp >= 0xF0000;
-}
+inline bool IsPrivateUse(char32_t cp) { return (cp >= 0xE000 && cp <= 0xF8FF) || cp >= 0xF0000; }
 
 }  // namespace qj::utf8

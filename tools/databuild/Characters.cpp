@@ -60,10 +60,10 @@ void AssignRadicalsStrokesReadings(std::vector<CharInfo>& chars, const UnihanMap
         c.readings = ChooseReadings(u, c.sourcePinyin);
         counts.sourceReadingsRefused += c.readings.sourceRefused;
         switch (c.readings.tier) {
-        case ReadingChoice::Standard: ++counts.standardReadings; break;
-        case ReadingChoice::Modern: ++counts.modernReadings; break;
-        case ReadingChoice::Historical: ++counts.historicalReadings; break;
-        case ReadingChoice::None: ++counts.noReadings; break;
+            case ReadingChoice::Standard: ++counts.standardReadings; break;
+            case ReadingChoice::Modern: ++counts.modernReadings; break;
+            case ReadingChoice::Historical: ++counts.historicalReadings; break;
+            case ReadingChoice::None: ++counts.noReadings; break;
         }
 
         std::string rad = gbkOf(c.sourceRadical);

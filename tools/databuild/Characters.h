@@ -24,7 +24,7 @@ struct CharInfo {
     std::string radicalGbk;
     int strokes = 0;
     std::vector<std::string> jijie, xiangjie;  // lines
-    std::string pointer;                       // 同“X”。 or an English gloss, for a character without Chinese text
+    std::string pointer;  // 同“X”。 or an English gloss, for a character without Chinese text
 };
 
 struct CharacterCounts {

@@ -46,7 +46,8 @@ std::unordered_map<std::string, std::string> LoadWubi(const std::string& path) {
         auto& list = codes[f[0]];
         const std::size_t longest = list.empty() ? 0 : list.front().size();
         if (f[1].size() > longest) list = {f[1]};
-        else if (f[1].size() == longest && std::find(list.begin(), list.end(), f[1]) == list.end()) list.push_back(f[1]);
+        else if (f[1].size() == longest && std::find(list.begin(), list.end(), f[1]) == list.end())
+            list.push_back(f[1]);
     }
     std::unordered_map<std::string, std::string> out;
     for (auto& [ch, list] : codes) {
@@ -95,7 +96,8 @@ void Explain(CharInfo& c, const SourceSet& s, ExplanationCounts& counts, BuildRe
     if (c.jijie.empty()) c.jijie = BasicFromXinhua(c.utf8, words, more, counts);
     c.xiangjie = DetailFromXinhua(c.utf8, words, Variants(u, true), Variants(u, false), counts);
     // A basic text that was only its header line: the detailed text's first senses.
-    const bool hadBasic = std::any_of(words.begin(), words.end(), [](const XinhuaWord* w) { return !RawLines(w->explanation).empty(); });
+    const bool hadBasic =
+        std::any_of(words.begin(), words.end(), [](const XinhuaWord* w) { return !RawLines(w->explanation).empty(); });
     if (c.jijie.empty() && hadBasic) c.jijie = BasicFromDetailText(c.xiangjie, more, counts);
     for (std::string& l : c.jijie) r.quotesMendedBasic += s.quotes.Mend(l);
     for (std::string& l : c.xiangjie) r.quotesMendedDetail += s.quotes.Mend(l);
@@ -167,12 +169,14 @@ SourceSet LoadSources(const Options& o) {
     s.radicals = LoadRadicals(o.unihan);
     if (!o.wubi.empty()) s.wubi = LoadWubi(o.wubi);
     s.charBase = nlohmann::json::parse(ReadDataSet(o.sources, "mapull/char_base.json", kSourcesSetting));
-    s.charDetail = nlohmann::ordered_json::parse(ReadDataSet(o.sources, "mapull/char_common_detail.json", kSourcesSetting));
+    s.charDetail =
+        nlohmann::ordered_json::parse(ReadDataSet(o.sources, "mapull/char_common_detail.json", kSourcesSetting));
     s.words = nlohmann::json::parse(ReadDataSet(o.sources, "xinhua/word.json", kSourcesSetting));
     s.xinhuaIdioms = nlohmann::json::parse(ReadDataSet(o.sources, "xinhua/idiom.json", kSourcesSetting));
     s.bysyk = ParseCsv(ReadDataSet(o.sources, "bysyk/chinese-idioms-12976.txt", kSourcesSetting));
     s.thuocl = qj::SplitLines(ReadDataSet(o.sources, "thuocl/THUOCL_chengyu.txt", kSourcesSetting));
-    const nlohmann::json readings = nlohmann::json::parse(ReadDataSet(o.sources, "pinyin-pro/idiom_pinyin.json", kSourcesSetting));
+    const nlohmann::json readings =
+        nlohmann::json::parse(ReadDataSet(o.sources, "pinyin-pro/idiom_pinyin.json", kSourcesSetting));
     for (const auto& [k, v] : readings.items())
         if (v.is_string()) s.wordReadings[k] = v.get<std::string>();
     for (const auto& e : s.words) {
@@ -217,7 +221,8 @@ void MeasureIdiomsBefore(const std::vector<Idiom>& idioms, const std::vector<std
         const auto cps = IdiomCharacters(id.utf8);
         const auto syl = ParseSyllables(id.fromBysyk ? id.bysykPinyin : id.xinhuaPinyin);
         if (syl.size() == cps.size()) {
-            for (std::size_t k = 0; k < cps.size(); ++k) r.idiomSyllablesOutsideBefore += chars.any(cps[k]).count(syl[k]) == 0;
+            for (std::size_t k = 0; k < cps.size(); ++k)
+                r.idiomSyllablesOutsideBefore += chars.any(cps[k]).count(syl[k]) == 0;
         } else {
             r.idiomSyllablesOutsideBefore += static_cast<int>(cps.size());
         }
@@ -278,7 +283,8 @@ CharReadingsLookup MakeLookup(const SourceSet& s, const std::vector<CharInfo>& c
     };
     l.chosen = [&s, &cache](char32_t cp) {
         auto it = cache.chosen.find(cp);
-        if (it == cache.chosen.end()) it = cache.chosen.emplace(cp, ChooseReadings(Lookup(s.unihan, cp), {}).readings).first;
+        if (it == cache.chosen.end())
+            it = cache.chosen.emplace(cp, ChooseReadings(Lookup(s.unihan, cp), {}).readings).first;
         return it->second;
     };
     return l;
@@ -412,7 +418,8 @@ BuildReport BuildDat(const Options& o) {
     WriteCharacters(o.out, chars, s.wubi, password, r.readingsCut);
     BuildIdioms(s, chars, password, o.out, r);
     {
-        const nlohmann::json strokes = nlohmann::json::parse(ReadDataSet(o.sources, "hanzi-writer/strokes.json", kSourcesSetting));
+        const nlohmann::json strokes =
+            nlohmann::json::parse(ReadDataSet(o.sources, "hanzi-writer/strokes.json", kSourcesSetting));
         WriteWhole(o.out + "/BiShun.dat", BuildStrokeFile(strokes, chars, r.strokes));
     }
     WriteWhole(o.out + "/app.ini", settingsBytes, 0600);
@@ -427,44 +434,58 @@ namespace qjdata {
 void PrintReport(const BuildReport& r, std::FILE* f) {
     const TextDefects &b = r.before, &a = r.after;
     std::fprintf(f, "qjdatabuild: %zu GBK characters in char_base, 20823 kept\n", r.chars.gbkCharacters);
-    std::fprintf(f, "  radicals mapped onto the table %d; stroke counts from Unihan differing %d; readings cut at 19 bytes %d\n",
-                 r.chars.radicalsMapped, r.chars.strokesFromUnihan, r.readingsCut);
-    std::fprintf(f, "  readings: standard (kTGHZ2013) %d, modern %d, historical only %d, none %d; source readings refused %d\n",
-                 r.chars.standardReadings, r.chars.modernReadings, r.chars.historicalReadings, r.chars.noReadings,
-                 r.chars.sourceReadingsRefused);
+    std::fprintf(
+        f, "  radicals mapped onto the table %d; stroke counts from Unihan differing %d; readings cut at 19 bytes %d\n",
+        r.chars.radicalsMapped, r.chars.strokesFromUnihan, r.readingsCut);
+    std::fprintf(
+        f, "  readings: standard (kTGHZ2013) %d, modern %d, historical only %d, none %d; source readings refused %d\n",
+        r.chars.standardReadings, r.chars.modernReadings, r.chars.historicalReadings, r.chars.noReadings,
+        r.chars.sourceReadingsRefused);
     std::fprintf(f, "  of the 3,500 common characters, %d no longer carry a kHanyuPinyin reading\n",
                  r.commonWithHistoricalReadings);
     const Coverage& c = r.coverage;
     std::fprintf(f, "  explanations: basic (Chinese) %d, detailed %d, pointer %d, English %d, nothing %d\n", c.basic,
                  c.detailed, c.pointer, c.english, c.nothing);
     const ExplanationCounts& t = r.texts;
-    std::fprintf(f, "  basic texts: senses per reading %d, general text %d, other source %d; reading lines fixed %d, "
-                    "reading lines dropped %d\n",
-                 t.basicFromDetail, t.basicDetailContents, t.basicFromXinhua, t.readingLinesFixed, t.readingLinesDropped);
-    std::fprintf(f, "  repairs: headers %d, empty numbers %d, cut lines %d, split lines joined %d, stock lines %d, "
-                    "detail headers %d, English lines %d, code lines %d, numbers joined %d, traditional forms moved %d "
-                    "(wrong ones fixed %d), cut lines completed %d, reading lines dropped %d, basic from the detailed text %d, "
-                    "quotes mended %d + %d\n",
-                 t.headersDropped, t.emptyNumbersDropped, t.cutLinesDropped, t.splitLinesJoined, t.stockLinesDropped,
-                 t.detailHeadersDropped, t.englishLinesDropped, t.codeLinesDropped, t.numbersJoined, t.traditionalLines,
-                 t.traditionalFixed, t.cutLinesCompleted, t.readingLinesDropped, t.basicFromDetailText, r.quotesMendedBasic,
-                 r.quotesMendedDetail);
-    std::fprintf(f, "  defects over the 3,500 (before -> after): orphan \u201d mendable %d -> %d (any %d -> %d), raw header %d -> %d, "
-                    "detail header %d -> %d, English gloss %d -> %d, code lines %d -> %d, empty sense numbers %d -> %d, "
-                    "cut senses %d -> %d, box drawing %d -> %d, lost characters %d -> %d, median jijie length %lld -> %lld\n",
-                 b.orphanMendable, a.orphanMendable, b.orphanAny, a.orphanAny, b.rawHeader, a.rawHeader, b.detailHeader,
-                 a.detailHeader, b.englishGloss, a.englishGloss, b.codeLines, a.codeLines, b.emptyNumbers, a.emptyNumbers,
-                 b.cutSenses, a.cutSenses, b.boxDrawing, a.boxDrawing, b.lostCharacters, a.lostCharacters, b.medianLength,
-                 a.medianLength);
+    std::fprintf(f,
+                 "  basic texts: senses per reading %d, general text %d, other source %d; reading lines fixed %d, "
+                 "reading lines dropped %d\n",
+                 t.basicFromDetail, t.basicDetailContents, t.basicFromXinhua, t.readingLinesFixed,
+                 t.readingLinesDropped);
+    std::fprintf(
+        f,
+        "  repairs: headers %d, empty numbers %d, cut lines %d, split lines joined %d, stock lines %d, "
+        "detail headers %d, English lines %d, code lines %d, numbers joined %d, traditional forms moved %d "
+        "(wrong ones fixed %d), cut lines completed %d, reading lines dropped %d, basic from the detailed text %d, "
+        "quotes mended %d + %d\n",
+        t.headersDropped, t.emptyNumbersDropped, t.cutLinesDropped, t.splitLinesJoined, t.stockLinesDropped,
+        t.detailHeadersDropped, t.englishLinesDropped, t.codeLinesDropped, t.numbersJoined, t.traditionalLines,
+        t.traditionalFixed, t.cutLinesCompleted, t.readingLinesDropped, t.basicFromDetailText, r.quotesMendedBasic,
+        r.quotesMendedDetail);
+    std::fprintf(
+        f,
+        "  defects over the 3,500 (before -> after): orphan \u201d mendable %d -> %d (any %d -> %d), raw header %d -> "
+        "%d, "
+        "detail header %d -> %d, English gloss %d -> %d, code lines %d -> %d, empty sense numbers %d -> %d, "
+        "cut senses %d -> %d, box drawing %d -> %d, lost characters %d -> %d, median jijie length %lld -> %lld\n",
+        b.orphanMendable, a.orphanMendable, b.orphanAny, a.orphanAny, b.rawHeader, a.rawHeader, b.detailHeader,
+        a.detailHeader, b.englishGloss, a.englishGloss, b.codeLines, a.codeLines, b.emptyNumbers, a.emptyNumbers,
+        b.cutSenses, a.cutSenses, b.boxDrawing, a.boxDrawing, b.lostCharacters, a.lostCharacters, b.medianLength,
+        a.medianLength);
     const IdiomCounts& i = r.idioms;
-    std::fprintf(f, "  idiom readings: from the other source %d, derived %d; syllables ok %d, from the other source %d, from the word list %d, "
-                    "only reading %d, tie broken by the word list %d, unsettled %d (of the chosen, outside before %d)\n",
-                 i.readingsFromOtherSource, i.readingsDerived, i.syllablesOk, i.syllablesFromOtherSource, i.syllablesFromWordList,
-                 i.syllablesOnlyReading, i.syllablesTieBroken, i.syllablesUnsettled, r.idiomSyllablesOutsideBefore);
-    std::fprintf(f, "  idiom texts: author marks %d (left %d), private-use mended %d (left %d), quotes mended %d, "
-                    "title marks %d, leading stops %d, idioms left out %d; chosen with \u2605 before %d, private use before %d\n",
-                 i.authorMarks, i.authorMarksLeft, i.privateUseMended, i.privateUseLeft, i.quotesMended,
-                 i.titleMarksBalanced, i.leadingStops, i.unusable, r.idiomStarsBefore, r.idiomPrivateUseBefore);
+    std::fprintf(f,
+                 "  idiom readings: from the other source %d, derived %d; syllables ok %d, from the other source %d, "
+                 "from the word list %d, "
+                 "only reading %d, tie broken by the word list %d, unsettled %d (of the chosen, outside before %d)\n",
+                 i.readingsFromOtherSource, i.readingsDerived, i.syllablesOk, i.syllablesFromOtherSource,
+                 i.syllablesFromWordList, i.syllablesOnlyReading, i.syllablesTieBroken, i.syllablesUnsettled,
+                 r.idiomSyllablesOutsideBefore);
+    std::fprintf(
+        f,
+        "  idiom texts: author marks %d (left %d), private-use mended %d (left %d), quotes mended %d, "
+        "title marks %d, leading stops %d, idioms left out %d; chosen with \u2605 before %d, private use before %d\n",
+        i.authorMarks, i.authorMarksLeft, i.privateUseMended, i.privateUseLeft, i.quotesMended, i.titleMarksBalanced,
+        i.leadingStops, i.unusable, r.idiomStarsBefore, r.idiomPrivateUseBefore);
     std::fprintf(f, "  ChengYu.dat %zu idioms (first %s, last %s); ChengYu.txt %zu idioms, MinChengYu.txt %zu idioms\n",
                  r.idiomCount, r.firstIdiom.c_str(), r.lastIdiom.c_str(), r.fullList, r.miniList);
     std::fprintf(f, "  stroke order: %d characters, %d without (entries refused %d)\n", r.strokes.characters,

@@ -17,16 +17,16 @@ struct Options {
 
 // Defects of the texts a reader sees, over the 3,500 common characters.
 struct TextDefects {
-    int orphanMendable = 0;   // an orphan ” the other source could mend
-    int orphanAny = 0;        // any orphan ” (most have no sure repair)
-    int rawHeader = 0;        // jijie beginning "长  chang"
-    int detailHeader = 0;     // xiangjie with "… 部首 … 部首笔画 … 总笔画 …"
+    int orphanMendable = 0;  // an orphan ” the other source could mend
+    int orphanAny = 0;       // any orphan ” (most have no sure repair)
+    int rawHeader = 0;       // jijie beginning "长  chang"
+    int detailHeader = 0;    // xiangjie with "… 部首 … 部首笔画 … 总笔画 …"
     int englishGloss = 0;
-    int codeLines = 0;        // 郑码…
+    int codeLines = 0;  // 郑码…
     int emptyNumbers = 0;
-    int cutSenses = 0;        // a line cut short, or a text ending inside a parenthesis
+    int cutSenses = 0;  // a line cut short, or a text ending inside a parenthesis
     int boxDrawing = 0;
-    int lostCharacters = 0;   // runs of "?"
+    int lostCharacters = 0;      // runs of "?"
     long long medianLength = 0;  // of jijie, in characters
 };
 

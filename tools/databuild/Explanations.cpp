@@ -23,8 +23,8 @@ bool IsPinyinLetter(char32_t cp) {
     return cp == U'ɡ' || cp == U'ǹ' || cp == U'ḿ';
 }
 
-bool IsCircledNumber(char32_t cp) { return cp >= 0x2460 && cp <= 0x2473; }  // ①..⑳
-bool IsFullStopNumber(char32_t cp) { return cp >= 0x2488 && cp <= 0x249B; } // ⒈..⒛
+bool IsCircledNumber(char32_t cp) { return cp >= 0x2460 && cp <= 0x2473; }   // ①..⑳
+bool IsFullStopNumber(char32_t cp) { return cp >= 0x2488 && cp <= 0x249B; }  // ⒈..⒛
 
 bool IsSenseNumberToken(std::string_view t) {
     if (t.size() >= 2 && (t.back() == '.' || t.ends_with("．"))) {  // "4."
@@ -135,8 +135,7 @@ std::vector<std::string> CleanBasic(std::string_view ch, std::vector<std::string
         ++counts.headersDropped;
         if (rest.empty() || rest.find_first_not_of("abcdefghijklmnopqrstuvwxyz ") == std::string::npos)
             lines.erase(lines.begin());
-        else
-            lines[0] = rest;
+        else lines[0] = rest;
     }
     // The classical part, before the first reading's headline, is a cut-down copy of the
     // detailed text: a line cut short there is dropped, a line broken in two is joined.
@@ -194,18 +193,24 @@ std::string Normalised(std::string_view text) {
     bool bracket = false;
     for (std::size_t i = 0; i < text.size();) {
         const char32_t cp = utf8::Next(text, i);
-        if (cp == '[') { bracket = true; continue; }
-        if (bracket) { bracket = cp != ']'; continue; }
+        if (cp == '[') {
+            bracket = true;
+            continue;
+        }
+        if (bracket) {
+            bracket = cp != ']';
+            continue;
+        }
         if (cp == ' ' || cp == 0x3000 || cp == '\t') continue;
         switch (cp) {
-        case ',': out += "，"; break;
-        case ';': out += "；"; break;
-        case ':': out += "："; break;
-        case '(': out += "（"; break;
-        case ')': out += "）"; break;
-        case '!': out += "！"; break;
-        case '?': out += "？"; break;
-        default: utf8::Append(out, cp);
+            case ',': out += "，"; break;
+            case ';': out += "；"; break;
+            case ':': out += "："; break;
+            case '(': out += "（"; break;
+            case ')': out += "）"; break;
+            case '!': out += "！"; break;
+            case '?': out += "？"; break;
+            default: utf8::Append(out, cp);
         }
     }
     return out;
@@ -225,28 +230,31 @@ MoreIndex::MoreIndex(const std::vector<const XinhuaWord*>& words) {
             }
         }
     std::sort(lines_.begin(), lines_.end());
-    lines_.erase(std::unique(lines_.begin(), lines_.end(),
-                             [](const auto& x, const auto& y) { return x.first == y.first; }),
-                 lines_.end());
+    lines_.erase(
+        std::unique(lines_.begin(), lines_.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+        lines_.end());
 }
 
 bool MoreIndex::IsWholeLine(std::string_view line) const {
     const std::string n = Normalised(line);
-    const auto it = std::lower_bound(lines_.begin(), lines_.end(), n, [](const auto& e, const std::string& k) { return e.first < k; });
+    const auto it = std::lower_bound(lines_.begin(), lines_.end(), n,
+                                     [](const auto& e, const std::string& k) { return e.first < k; });
     return it != lines_.end() && it->first == n;
 }
 
 bool MoreIndex::IsCutLine(std::string_view line) const {
     const std::string n = Normalised(line);
     if (utf8::Decode(n).size() < 3) return false;
-    const auto it = std::lower_bound(lines_.begin(), lines_.end(), n, [](const auto& e, const std::string& k) { return e.first < k; });
+    const auto it = std::lower_bound(lines_.begin(), lines_.end(), n,
+                                     [](const auto& e, const std::string& k) { return e.first < k; });
     if (it != lines_.end() && it->first == n) return false;
     return it != lines_.end() && it->first.starts_with(n);
 }
 
 std::string MoreIndex::Completion(std::string_view line) const {
     const std::string n = Normalised(line);
-    const auto it = std::lower_bound(lines_.begin(), lines_.end(), n, [](const auto& e, const std::string& k) { return e.first < k; });
+    const auto it = std::lower_bound(lines_.begin(), lines_.end(), n,
+                                     [](const auto& e, const std::string& k) { return e.first < k; });
     if (it == lines_.end() || !it->first.starts_with(n) || it->first == n) return {};
     const auto next = std::next(it);
     if (next != lines_.end() && next->first.starts_with(n)) return {};  // two lines begin so: no sure one
@@ -273,7 +281,8 @@ std::string WithoutGlosses(std::string_view line) {
     return Trimmed(out);
 }
 
-std::vector<std::string> CompleteLines(std::vector<std::string> lines, const MoreIndex& more, ExplanationCounts& counts) {
+std::vector<std::string> CompleteLines(std::vector<std::string> lines, const MoreIndex& more,
+                                       ExplanationCounts& counts) {
     std::vector<std::string> out;
     for (std::string& l : lines) {
         MapBoxDrawing(l);
@@ -387,12 +396,18 @@ std::vector<std::string> DetailFromXinhua(std::string_view ch, const std::vector
         std::vector<std::string> lines = RawLines(FixG(w->more));
         std::vector<std::string> kept;
         for (std::string& l : lines) {
-            if (IsStockLine(l)) { ++counts.stockLinesDropped; continue; }
+            if (IsStockLine(l)) {
+                ++counts.stockLinesDropped;
+                continue;
+            }
             if (IsDetailHeaderLine(l)) {
                 ++counts.detailHeadersDropped;
                 l = AfterDetailHeader(ch, l);  // some texts are one line, the header first
             }
-            if (IsEnglishGlossLine(l)) { ++counts.englishLinesDropped; continue; }
+            if (IsEnglishGlossLine(l)) {
+                ++counts.englishLinesDropped;
+                continue;
+            }
             counts.codeLinesDropped += WithoutCodes(l);
             if (!l.empty()) kept.push_back(std::move(l));
         }
@@ -409,7 +424,8 @@ std::vector<std::string> DetailFromXinhua(std::string_view ch, const std::vector
                                   IsHan(utf8::Decode(kept[i + 1])[0]) && ParseReading(kept[i + 2], reading);
                 if (form) {
                     std::string t = kept[i + 1];
-                    const bool known = t == ch || std::find(traditional.begin(), traditional.end(), t) != traditional.end() ||
+                    const bool known = t == ch ||
+                                       std::find(traditional.begin(), traditional.end(), t) != traditional.end() ||
                                        std::find(variants.begin(), variants.end(), t) != variants.end();
                     if (!known && traditional.size() == 1) {
                         t = traditional.front();
@@ -434,7 +450,8 @@ std::vector<std::string> DetailFromXinhua(std::string_view ch, const std::vector
             if (const auto cps = utf8::Decode(l); cps.size() == 3 && (cps[0] == U'（' || cps[0] == '(') &&
                                                   (cps[2] == U'）' || cps[2] == ')') && IsHan(cps[1])) {
                 const std::string t = utf8::Encode(cps[1]);
-                const bool known = t == ch || std::find(traditional.begin(), traditional.end(), t) != traditional.end() ||
+                const bool known = t == ch ||
+                                   std::find(traditional.begin(), traditional.end(), t) != traditional.end() ||
                                    std::find(variants.begin(), variants.end(), t) != variants.end();
                 if (!known && traditional.size() == 1) {
                     l = utf8::Encode(cps[0]) + traditional.front() + utf8::Encode(cps[2]);
@@ -542,7 +559,8 @@ bool IsCodeLine(std::string_view line) {
 bool IsEmptySenseNumber(std::string_view line) { return IsSenseNumberToken(Trimmed(line)); }
 
 bool IsStockLine(std::string_view line) {
-    return (line.starts_with("搜索与“") && line.find("有关的") != std::string_view::npos) || line.starts_with("查找以“");
+    return (line.starts_with("搜索与“") && line.find("有关的") != std::string_view::npos) ||
+           line.starts_with("查找以“");
 }
 
 bool EndsInsideParenthesis(std::string_view line) {

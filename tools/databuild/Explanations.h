@@ -21,20 +21,20 @@ struct ExplanationCounts {
     int basicDetailContents = 0;  // char_common_detail without senses: its general text
     int basicFromXinhua = 0;
     int basicFromDetailText = 0;
-    int readingLinesFixed = 0;    // a reading line set to the character's standard reading
-    int readingLinesDropped = 0;  // a reading line that is no pinyin
-    int headersDropped = 0;       // the raw header line "长  chang"
-    int emptyNumbersDropped = 0;  // "⒒" with nothing after it
-    int cutLinesDropped = 0;      // a sense the source cut in the middle
-    int cutLinesCompleted = 0;    // ... whose whole text the detailed text has
-    int splitLinesJoined = 0;     // a sense the source broke over two lines
-    int stockLinesDropped = 0;    // 搜索与“X”有关的… and the like
-    int detailHeadersDropped = 0; // "中 zhong 部首 丨 部首笔画 01 总笔画 04  中"
+    int readingLinesFixed = 0;     // a reading line set to the character's standard reading
+    int readingLinesDropped = 0;   // a reading line that is no pinyin
+    int headersDropped = 0;        // the raw header line "长  chang"
+    int emptyNumbersDropped = 0;   // "⒒" with nothing after it
+    int cutLinesDropped = 0;       // a sense the source cut in the middle
+    int cutLinesCompleted = 0;     // ... whose whole text the detailed text has
+    int splitLinesJoined = 0;      // a sense the source broke over two lines
+    int stockLinesDropped = 0;     // 搜索与“X”有关的… and the like
+    int detailHeadersDropped = 0;  // "中 zhong 部首 丨 部首笔画 01 总笔画 04  中"
     int englishLinesDropped = 0;
-    int codeLinesDropped = 0;     // 郑码… and 笔画数…笔顺编号… lines
-    int numbersJoined = 0;        // "(1)" and its text on one line
-    int traditionalLines = 0;     // the traditional form numbered as if it were a sense
-    int traditionalFixed = 0;     // a wrong traditional form (长 shown as 閘)
+    int codeLinesDropped = 0;  // 郑码… and 笔画数…笔顺编号… lines
+    int numbersJoined = 0;     // "(1)" and its text on one line
+    int traditionalLines = 0;  // the traditional form numbered as if it were a sense
+    int traditionalFixed = 0;  // a wrong traditional form (长 shown as 閘)
 };
 
 // A detailed text's lines, normalised for telling a cut line from a whole one.
@@ -54,7 +54,8 @@ private:
 std::string WithoutGlosses(std::string_view line);
 
 // Lines with their box-drawing characters mapped and their cut senses completed or dropped.
-std::vector<std::string> CompleteLines(std::vector<std::string> lines, const MoreIndex& more, ExplanationCounts& counts);
+std::vector<std::string> CompleteLines(std::vector<std::string> lines, const MoreIndex& more,
+                                       ExplanationCounts& counts);
 bool EndsWithStop(std::string_view line);
 // Ends inside a parenthesis or a title, or with a citation mark that names nothing.
 bool IsBrokenOff(std::string_view line);

@@ -24,8 +24,14 @@ bool MendPrivateUse(std::string& text, const std::string& other) {
     std::vector<char32_t> out;
     std::size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
-        if (i < a.size() && IsQuoteMark(a[i])) { out.push_back(a[i++]); continue; }
-        if (j < b.size() && IsQuoteMark(b[j])) { ++j; continue; }
+        if (i < a.size() && IsQuoteMark(a[i])) {
+            out.push_back(a[i++]);
+            continue;
+        }
+        if (j < b.size() && IsQuoteMark(b[j])) {
+            ++j;
+            continue;
+        }
         if (i >= a.size() || j >= b.size()) return false;
         if (utf8::IsPrivateUse(a[i])) out.push_back(b[j]);
         else if (a[i] == b[j]) out.push_back(a[i]);
@@ -127,7 +133,8 @@ void IdiomSet::BuildReading(Idiom& id, const CharReadingsLookup& chars,
                             const std::unordered_map<std::string, std::string>& wordReadings, IdiomCounts& counts) {
     const std::vector<char32_t> cps = IdiomCharacters(id.utf8);
     std::vector<Syllable> first = ParseSyllables(id.fromBysyk ? id.bysykPinyin : id.xinhuaPinyin);
-    std::vector<Syllable> second = id.fromBysyk && id.fromXinhua ? ParseSyllables(id.xinhuaPinyin) : std::vector<Syllable>{};
+    std::vector<Syllable> second =
+        id.fromBysyk && id.fromXinhua ? ParseSyllables(id.xinhuaPinyin) : std::vector<Syllable>{};
     std::vector<Syllable> list;
     if (const auto it = wordReadings.find(id.utf8); it != wordReadings.end()) list = ParseSyllables(it->second);
     if (list.size() != cps.size()) list.clear();

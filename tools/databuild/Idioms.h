@@ -32,13 +32,13 @@ struct IdiomCounts {
     int readingsFromOtherSource = 0;  // the first source's syllable count did not match
     int readingsDerived = 0;          // no source had one syllable per character
     int syllablesOk = 0;
-    int syllablesFromOtherSource = 0; // the other idiom source's syllable, a reading of the character
-    int syllablesFromWordList = 0;    // taken from the word-reading list
-    int syllablesOnlyReading = 0;     // the character's only reading
-    int syllablesTieBroken = 0;       // the two sources disagreed; the word list decided
-    int syllablesUnsettled = 0;       // outside the character's readings, no rule settled it
-    int authorMarks = 0;              // "★author《work》" made "（author《work》）"
-    int authorMarksLeft = 0;          // a ★ that stands for a lost character
+    int syllablesFromOtherSource = 0;  // the other idiom source's syllable, a reading of the character
+    int syllablesFromWordList = 0;     // taken from the word-reading list
+    int syllablesOnlyReading = 0;      // the character's only reading
+    int syllablesTieBroken = 0;        // the two sources disagreed; the word list decided
+    int syllablesUnsettled = 0;        // outside the character's readings, no rule settled it
+    int authorMarks = 0;               // "★author《work》" made "（author《work》）"
+    int authorMarksLeft = 0;           // a ★ that stands for a lost character
     int privateUseMended = 0;
     int privateUseLeft = 0;
     int quotesMended = 0;
@@ -49,8 +49,8 @@ struct IdiomCounts {
 
 // What the idiom build needs to know of characters.
 struct CharReadingsLookup {
-    std::function<const std::set<Syllable>&(char32_t)> any;        // every reading Unihan gives
-    std::function<std::vector<Reading>(char32_t)> chosen;          // the entry's readings
+    std::function<const std::set<Syllable>&(char32_t)> any;  // every reading Unihan gives
+    std::function<std::vector<Reading>(char32_t)> chosen;    // the entry's readings
 };
 
 class IdiomSet {

@@ -39,7 +39,8 @@ std::size_t WriteCharacters(const std::string& dir, const std::vector<CharInfo>&
         for (std::size_t i = 0; i < chars.size(); ++i) {
             const CharInfo& c = chars[i];
             bool cut = false;
-            const std::string readings = IndexReadings(c.readings.readings, qj::dict::RavOdiLayout::ReadingsWidth - 1, cut);
+            const std::string readings =
+                IndexReadings(c.readings.readings, qj::dict::RavOdiLayout::ReadingsWidth - 1, cut);
             readingsCut += cut;
             qj::dict::RavOdiRecord rec{};
             if (!qj::dict::PackRavOdiRecord(c.gbk, readings, c.radicalGbk, std::clamp(c.strokes, 1, 255), rec))
@@ -62,8 +63,8 @@ std::size_t WriteCharacters(const std::string& dir, const std::vector<CharInfo>&
     return index.size();
 }
 
-std::size_t WriteIdioms(const std::string& dir, const std::vector<Idiom>& idioms, const std::vector<std::size_t>& chosen,
-                        const std::string& password) {
+std::size_t WriteIdioms(const std::string& dir, const std::vector<Idiom>& idioms,
+                        const std::vector<std::size_t>& chosen, const std::string& password) {
     std::string index;
     try {
         qj::db::TDbWriter db(dir + "/ChengYu.db", password);

@@ -15,8 +15,8 @@ std::size_t WriteCharacters(const std::string& dir, const std::vector<CharInfo>&
                             int& readingsCut);
 
 // dat/ChengYu.dat and dat/ChengYu.db from the chosen idioms in their order.
-std::size_t WriteIdioms(const std::string& dir, const std::vector<Idiom>& idioms, const std::vector<std::size_t>& chosen,
-                        const std::string& password);
+std::size_t WriteIdioms(const std::string& dir, const std::vector<Idiom>& idioms,
+                        const std::vector<std::size_t>& chosen, const std::string& password);
 
 // A word list: GBK, one idiom a line, CR LF.
 void WriteWordList(const std::string& path, const std::vector<Idiom>& idioms, const std::vector<std::size_t>& order);

@@ -9,8 +9,8 @@
 namespace qjdata {
 
 struct Syllable {
-    std::string toneless;  // a-z only, ü as v
-    int tone = 5;          // 1-4, 5 neutral
+    std::string toneless;        // a-z only, ü as v
+    int tone = 5;                // 1-4, 5 neutral
     std::string Marked() const;  // the standard placement of the tone mark
     std::string Numbered() const { return toneless + std::to_string(tone); }
     bool operator==(const Syllable& o) const { return toneless == o.toneless && tone == o.tone; }

@@ -31,7 +31,8 @@ std::string ReadWhole(const std::string& path, const std::string& setting) {
 std::string ReadXz(const std::string& path, const std::string& setting) {
     const std::string packed = ReadWhole(path, setting);
     lzma_stream strm = LZMA_STREAM_INIT;
-    if (lzma_stream_decoder(&strm, UINT64_MAX, LZMA_CONCATENATED) != LZMA_OK) Unreadable(path, setting, "no xz decoder");
+    if (lzma_stream_decoder(&strm, UINT64_MAX, LZMA_CONCATENATED) != LZMA_OK)
+        Unreadable(path, setting, "no xz decoder");
     std::unique_ptr<lzma_stream, void (*)(lzma_stream*)> guard(&strm, lzma_end);
     strm.next_in = reinterpret_cast<const uint8_t*>(packed.data());
     strm.avail_in = packed.size();

@@ -47,7 +47,10 @@ int MapBoxDrawing(std::string& text) {
             std::size_t j = i;
             for (int k = 0; k < 16 && j < text.size(); ++k) {
                 const char32_t c = utf8::Next(text, j);
-                if (c == U'《') { citation = true; break; }
+                if (c == U'《') {
+                    citation = true;
+                    break;
+                }
                 if (c == U'。' || c == U'，' || c == U'；' || c == '\n' || c == U'！' || c == U'？' || c == ',') break;
             }
             out += citation ? "--" : "—";

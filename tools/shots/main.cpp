@@ -33,28 +33,8 @@ void Report(const char* what, TFrmMain& f) {
     std::printf("%s\n", qj::forms::Q(line).toUtf8().constData());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    qj::app::InstallQtTranslation();
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
-    QDir().mkpath(out);
-    SetMessageBoxHandler([](QWidget*, const std::string& t, MessageKind) {
-        std::printf("  message: %s\n", Q(t).toUtf8().constData());
-    });
-    TFrmMain f(qj::app::MakeEnvironment(qj::ExecutablePath()));
-    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--live")) {
-        // The window and the picker on the real screen for a few seconds, for a picture of the
-        // whole screen under a window manager (import -window root).
-        f.show();
-        QTimer::singleShot(500, [&f] { f.BtnBuShouClick(); });
-        QTimer::singleShot(4000, [] {
-            if (QWidget* d = QApplication::activeModalWidget()) d->close();
-            QTimer::singleShot(100, qApp, &QCoreApplication::quit);
-        });
-        return QApplication::exec();
-    }
+// Each tab after a search or two.
+void ShootTabs(TFrmMain& f, const QString& out) {
     f.show();
     f.SetClientSize(979, 830);
     f.move(0, 0);
@@ -96,7 +76,9 @@ int main(int argc, char** argv) {
     f.CboChengNum->setCurrentIndex(2);
     f.BtnLinkedClick();
     Save(&f, out, "tab3-chain");
+}
 
+void ShootListsMenuAndMessage(TFrmMain& f, const QString& out) {
     // The lists dropped down, the text pane's menu and a message box with Qt's own texts.
     f.Page1->setCurrentIndex(0);
     for (auto [list, name] : {std::pair{f.CboAllBiHua, "list-strokes"}, {f.CboBuShou2, "list-radicals"}}) {
@@ -117,7 +99,9 @@ int main(int argc, char** argv) {
         }
     });
     ShowMessage(&f, "共找到 2 个汉字！");
+}
 
+void ShootStrokeView(TFrmMain& f, const QString& out) {
     // The stroke-order view of 龜: just begun, halfway, written.
     f.Page1->setCurrentIndex(0);
     f.LedtPinYin->setText(Q("龜"));
@@ -134,7 +118,9 @@ int main(int argc, char** argv) {
     f.FrmBiShun->Advance(60000);
     Save(f.FrmBiShun, out, "strokes-end");
     f.FrmBiShun->close();
+}
 
+void ShootDialogs(TFrmMain& f, const QString& out) {
     {
         TFrmBuShou d(&f);
         d.show();
@@ -150,6 +136,33 @@ int main(int argc, char** argv) {
         d.show();
         Save(&d, out, "about");
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    qj::app::InstallQtTranslation();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+    QDir().mkpath(out);
+    SetMessageBoxHandler(
+        [](QWidget*, const std::string& t, MessageKind) { std::printf("  message: %s\n", Q(t).toUtf8().constData()); });
+    TFrmMain f(qj::app::MakeEnvironment(qj::ExecutablePath()));
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--live")) {
+        // The window and the picker on the real screen for a few seconds, for a picture of the
+        // whole screen under a window manager (import -window root).
+        f.show();
+        QTimer::singleShot(500, [&f] { f.BtnBuShouClick(); });
+        QTimer::singleShot(4000, [] {
+            if (QWidget* d = QApplication::activeModalWidget()) d->close();
+            QTimer::singleShot(100, qApp, &QCoreApplication::quit);
+        });
+        return QApplication::exec();
+    }
+    ShootTabs(f, out);
+    ShootListsMenuAndMessage(f, out);
+    ShootStrokeView(f, out);
+    ShootDialogs(f, out);
     f.close();
     return 0;
 }

@@ -1,0 +1,135 @@
+// The main window's searches: the scans of the index files with their pending-message
+// steps and progress bars, and the idiom chain.
+#include "UntMain.h"
+
+#include <QApplication>
+
+#include "Dialogs.h"
+#include "QtText.h"
+#include "chain/LinkSearch.h"
+#include "detail/MeaningSearch.h"
+#include "dict/CharSearch.h"
+#include "dict/Records.h"
+#include "platform/GbkText.h"
+#include "platform/ScopeExit.h"
+
+namespace qj::forms {
+
+bool TFrmMain::Pump() {
+    if (ProcessMessages) {
+        ProcessMessages();
+    } else if (!pumpClock_.isValid() || pumpClock_.nsecsElapsed() >= 1'000'000) {
+        // Within a millisecond nothing the user sees or does can be waiting.
+        QCoreApplication::processEvents();
+        pumpClock_.restart();
+    }
+    return !closing_;
+}
+
+TPump TFrmMain::MakePump(unsigned every, const bool* stop) {
+    // Asking the event loop and even the clock costs far more than a record's test, so the
+    // window is asked every so many steps; every step when a test takes the step itself.
+    return TPump([this, stop] { return Pump() && !(stop && *stop); }, ProcessMessages ? 1 : every);
+}
+
+void TFrmMain::RunCharScan(const dict::RavOdiTest& test) {
+    // One character search at a time: both search buttons stay disabled for the scan.
+    const bool b1 = Btn1->isEnabled(), b2 = Btn2->isEnabled();
+    ScopeExit restore([&] {
+        Btn1->setEnabled(b1);
+        Btn2->setEnabled(b2);
+    });
+    Btn1->setEnabled(false);
+    Btn2->setEnabled(false);
+    TPump pump = MakePump(64);
+    ScopeExit count([&] { pumps_ += pump.Steps(); });
+    dict::ScanHooks hooks;
+    hooks.progress = [this](int n) { ProgRavOdi->SetPosition(n); };
+    hooks.pump = &pump;
+    dict::ScanEnd end;
+    try {
+        end = dict::ScanRavOdi(RavOdiFile, RecBuf, test, RavOdiIds, RavOdiText, hooks);
+    } catch (...) {
+        // The grid shows what the lists hold, so no cell points past them.
+        if (!closing_) FillGridRavOdi();
+        throw;
+    }
+    if (end == dict::ScanEnd::Completed && !closing_) FillGridRavOdi();
+}
+
+void TFrmMain::FillGridRavOdi() {
+    const dict::GridShape shape =
+        dict::RavOdiGridShape(GridRavOdi->width(), GridRavOdi->DefaultColWidth(), RavOdiIds.size());
+    GridRavOdi->SetCells(shape.cols, shape.rows, dict::RavOdiGridCells(RavOdiText, shape));
+}
+
+void TFrmMain::FindByBiHua(int strokes) {
+    RunCharScan([strokes](const dict::RavOdiRecord& r, int) { return dict::MatchBiHua(r, strokes); });
+}
+
+void TFrmMain::FindByPinYin(const std::string& pinyin) {
+    RunCharScan(
+        [&pinyin](const dict::RavOdiRecord& r, int) { return dict::MatchPinYin(dict::RecordReadings(r), pinyin); });
+}
+
+void TFrmMain::FindByHanZi(const std::string& text) {
+    RunCharScan([&text](const dict::RavOdiRecord& r, int) { return dict::MatchHanZi(dict::RecordCharacter(r), text); });
+    if (closing_) return;
+    GridRavOdi->setFocus();  // does nothing while another tab is in front
+    GridRavOdi->SelectCell(0, 0);
+    GridRavOdiDblClick();
+}
+
+void TFrmMain::FindByBuShou(const std::string& radical, int radicalStrokes, int remaining) {
+    RunCharScan(
+        [&](const dict::RavOdiRecord& r, int) { return dict::MatchBuShou(r, radical, radicalStrokes, remaining); });
+}
+
+void TFrmMain::FindCombined(const std::string& initial, const std::string& radical, int minStrokes,
+                            const std::string& keywords, int scope) {
+    dict::CombinedQuery q;
+    q.initial = initial;
+    q.radical = radical;
+    q.minStrokes = minStrokes;
+    q.keywords = dict::SplitKeywords(keywords);
+    q.scope = scope;
+    // The meaning condition reads the explanations on a connection of its own, so that an
+    // entry shown during the scan (its pending-message steps let one run) cannot disturb it.
+    std::unique_ptr<detail::TMeaningSearch> meaning;
+    if (scope == 1 || scope == 2)
+        meaning = std::make_unique<detail::TMeaningSearch>(DatabasePath(0), env_.databasePassword(), q.keywords, scope);
+    const dict::MeaningTest test = [&meaning](int n) { return meaning->Matches(n); };
+    RunCharScan([&](const dict::RavOdiRecord& r, int n) { return dict::MatchCombined(r, n, q, test); });
+}
+
+void TFrmMain::LinkChengYu(int startLine) {
+    if (LinkWords.empty()) LoadLinkWords();
+    const int wanted = chain::WantedLength(CboChengNum->currentIndex(), LinkWords.size());
+    const std::string head = gbk::Trim(G(LedtWord->text()));
+    if (head.size() != 2) {
+        ShowMessage(this, "请输入一个汉字，作为龙头");
+        LedtWord->setFocus();
+        return;
+    }
+    // The search walks the list as loaded now; a new choice of list stops it first.
+    const std::vector<std::string> words = LinkWords;
+    ScopeExit running([this] { chainRunning_ = false; });
+    chainRunning_ = true;
+    stopChain_ = false;
+    TPump pump = MakePump(1024, &stopChain_);  // a line costs a few nanoseconds
+    ScopeExit count([&] { pumps_ += pump.Steps(); });
+    chain::LinkHooks hooks;
+    hooks.tick = env_.tick;
+    hooks.pump = &pump;
+    hooks.countdown = [this](int s) { BtnLinked->setText(QString::number(s)); };
+    const chain::LinkOutcome out = chain::LinkChengYu(words, startLine, head, wanted, hooks);
+    if (!closing_) MeoLink->SetText(out.text);
+    NextLinkStart = out.nextLinkStart;
+    BtnLinked->setText(Q("成语接龙"));
+    if (reloadAfterChain_ && !closing_) {
+        reloadAfterChain_ = false;
+        LoadLinkWords();
+    }
+}
+
+}  // namespace qj::forms
