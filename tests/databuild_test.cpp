@@ -169,6 +169,15 @@ TEST(Explanations, BasicTextLosesItsDebrisAndNeverACutSense) {
     EXPECT_EQ(BasicFromXinhua("磌", {&rare}, MoreIndex({&rare}), counts),
               (std::vector<std::string>{"tián", "1.石落声。", "2.柱下石础。"}));
     EXPECT_TRUE(DetailFromXinhua("磌", {&rare}, {}, {}, counts).empty());
+
+    // A headline's reading glued to its sense goes on a line of its own; letters that are
+    // no reading stay where they are.
+    XinhuaWord glued;
+    glued.explanation = "壬\n(象形)\n壬rén天干第九位。也用作次序第九。\n壬xyz说明";
+    ExplanationCounts apart;
+    EXPECT_EQ(BasicFromXinhua("壬", {&glued}, MoreIndex({&glued}), apart),
+              (std::vector<std::string>{"(象形)", "rén", "天干第九位。也用作次序第九。", "xyz说明"}));
+    EXPECT_EQ(apart.headlineReadingsApart, 1);
 }
 
 TEST(Explanations, SensesPerReadingOfTheCommonCharacters) {

@@ -112,6 +112,13 @@ bool IsHeadline(std::string_view ch, std::string_view line) {
     return IsPinyinLetter(utf8::Next(line, i));
 }
 
+// The bytes of the pinyin letters a text begins with.
+std::size_t LeadingLetters(std::string_view text) {
+    std::size_t end = 0, i = 0;
+    while (i < text.size() && IsPinyinLetter(utf8::Next(text, i))) end = i;
+    return end;
+}
+
 // Lines of a basic text with the header, the stock lines, cut senses and empty numbers
 // removed, and broken senses joined.
 std::vector<std::string> CleanBasic(std::string_view ch, std::vector<std::string> lines, const MoreIndex& more,
@@ -160,7 +167,16 @@ std::vector<std::string> CleanBasic(std::string_view ch, std::vector<std::string
             continue;
         }
         if (IsHeadline(ch, l)) {
-            SplitNumbered(std::string_view(l).substr(ch.size()), kept);
+            std::string_view rest = std::string_view(l).substr(ch.size());
+            // The headline's reading goes on a line of its own, as the text's other readings stand.
+            const std::size_t end = LeadingLetters(rest);
+            Reading reading;
+            if (end < rest.size() && ParseReading(rest.substr(0, end), reading)) {
+                kept.emplace_back(rest.substr(0, end));
+                rest = rest.substr(end);
+                ++counts.headlineReadingsApart;
+            }
+            SplitNumbered(rest, kept);
             continue;
         }
         kept.push_back(std::move(l));
