@@ -239,7 +239,7 @@ TEST_F(RealDat, IdiomIndexWordListsAndTexts) {
                                                           {"一览无遗", "yī lǎn wú yí"},
                                                           {"苍白无力", "cāng bái wú lì"},
                                                           {"有的放矢", "yǒu dì fàng shǐ"},
-                                                          {"卑谄足恭", "bēi chǎn zú gōng"}})
+                                                          {"卑谄足恭", "bēi chǎn jù gōng"}})
         EXPECT_EQ(reading[w], r) << w;
 }
 

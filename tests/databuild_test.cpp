@@ -35,6 +35,8 @@ TEST(Pinyin, SyllablesInTheirSpellingsAndWhatIsRefused) {
              Case{"zhōng", true, "zhōng", "zhong1"},
              Case{"lǘ", true, "lǘ", "lv2"},
              Case{"nü", true, "nü", "nv5"},
+             Case{"jǜ", true, "jù", "ju4"},  // ü after j, q, x, y is written u
+             Case{"xüān", true, "xuān", "xuan1"},
              Case{"\xC9\xA1u\xC3\xB3", true, "guó", "guo2"},  // ɡ (U+0261) for g
              Case{"Zhǎng", true, "zhǎng", "zhang3"},
              Case{"jíe", true, "jié", "jie2"},            // the mark on the wrong vowel
@@ -290,7 +292,7 @@ TEST(Idioms, ReadingsCheckedAgainstTheCharactersAndTextsRepaired) {
     };
     EXPECT_FALSE(set.Has("山陬海\uE31A"));
     EXPECT_EQ(reading("物美价廉"), "wù měi jià lián");   // one syllable per character, each its own
-    EXPECT_EQ(reading("卑谄足恭"), "bēi chǎn zú gōng");  // jǜ is no pinyin: the word list's reading
+    EXPECT_EQ(reading("卑谄足恭"), "bēi chǎn jù gōng");  // jǜ is jù, a reading of 足 (“足：音‘巨’”)
     EXPECT_EQ(reading("有的放矢"), "yǒu dì fàng shǐ");   // dǐ is no reading of 的: the word list's dì
     EXPECT_EQ(reading("怪字成语"), "guài zì chéng yū");  // 成 has one reading; 语 two, neither yū: unsettled
     const Idiom& wm = set.All()[set.IndexOf("物美价廉")];

@@ -110,7 +110,10 @@ bool FromLetters(const std::vector<Letter>& letters, std::size_t from, std::size
             ++marks;
         }
     }
-    // Sources write lü as lu now and then; ju, qu, xu, yu are always u.
+    // Sources write lü as lu now and then; ju, qu, xu, yu are always u, so a ü written
+    // there (jǜ) is the same syllable.
+    if (out.toneless.size() >= 2 && std::strchr("jqxy", out.toneless[0]) && out.toneless[1] == 'v')
+        out.toneless[1] = 'u';
     if (!IsSyllable(out.toneless)) return false;
     return marks <= 1;
 }
