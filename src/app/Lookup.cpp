@@ -9,6 +9,7 @@
 #include "dict/IdiomSearch.h"
 #include "dict/IndexCheck.h"
 #include "dict/Records.h"
+#include "dict/Scan.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
 #include "platform/GbkText.h"
@@ -46,16 +47,16 @@ std::string StrokeLine(detail::TStrokeFile& strokes, const std::string& ch, std:
     }
 }
 
-std::string LoadIndex(THandleFile& file, const std::string& path, std::string (*check)(std::string_view)) {
+void LoadIndex(THandleFile& file, const std::string& path, std::string (*check)(std::string_view)) {
     if (!file.Open(path)) throw DataError("索引文件 " + GbkPath(path) + "：" + dict::OpenProblem(file.Error()));
     if (const std::string why = dict::LoadIndexFile(file, check); !why.empty())
         throw DataError("索引文件 " + GbkPath(path) + "：" + why);
-    return std::string(file.Contents());
 }
 
 bool LookupIdiom(const std::string& appDir, const std::string& gbk, const std::string& password, std::ostream& out) {
     THandleFile file;
-    const std::string index = LoadIndex(file, appDir + dat::ChengYuIndex, dict::CheckChengYuIndex);
+    LoadIndex(file, appDir + dat::ChengYuIndex, dict::CheckChengYuIndex);
+    const std::string_view index = file.Contents();
     dict::ChengYuRecord r;
     for (int n = 1; n <= dict::ChengYuRecordCount; ++n) {
         std::memcpy(r.data(), index.data() + static_cast<std::size_t>(n - 1) * r.size(), r.size());
@@ -71,31 +72,31 @@ bool LookupIdiom(const std::string& appDir, const std::string& gbk, const std::s
 
 int LookupCharacters(const std::string& appDir, const std::string& gbk, const std::string& password, std::ostream& out,
                      std::string& strokeProblem) {
-    detail::TStrokeFile strokes(appDir + dat::StrokeFile);
     THandleFile file;
-    const std::string index = LoadIndex(file, appDir + dat::RavOdiIndex, dict::CheckRavOdiIndex);
+    LoadIndex(file, appDir + dat::RavOdiIndex, dict::CheckRavOdiIndex);
     const bool pinyin = gbk[0] >= 'a' && gbk[0] <= 'z';
+    const dict::RavOdiTest test = [&](const dict::RavOdiRecord& r, int) {
+        return pinyin ? dict::MatchPinYin(dict::RecordReadings(r), gbk)
+                      : dict::MatchHanZi(dict::RecordCharacter(r), gbk);
+    };
+    std::vector<std::int32_t> ids;
+    std::string chars;  // two bytes a hit
+    dict::RavOdiRecord rec;
+    dict::ScanRavOdi(file, rec, test, ids, chars, {});
+    if (pinyin) {
+        for (std::size_t i = 0; i < ids.size(); ++i) out << (i ? " " : "") << ForTerminal(chars.substr(2 * i, 2));
+        if (!ids.empty()) out << "\n";
+        return static_cast<int>(ids.size());
+    }
+    detail::TStrokeFile strokes(appDir + dat::StrokeFile);
     db::TDbConnection conn;
     db::TDbQuery query(conn);
-    std::string hits;
-    int found = 0;
-    dict::RavOdiRecord r;
-    for (int n = 1; n <= dict::RavOdiRecordCount; ++n) {
-        std::memcpy(r.data(), index.data() + static_cast<std::size_t>(n - 1) * r.size(), r.size());
-        if (pinyin) {
-            if (!dict::MatchPinYin(dict::RecordReadings(r), gbk)) continue;
-            hits += std::string(found ? " " : "") + std::string(dict::RecordCharacter(r));
-            ++found;
-            continue;
-        }
-        if (!dict::MatchHanZi(dict::RecordCharacter(r), gbk)) continue;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
         conn.SetDatabase(appDir + dat::RavOdiDatabase, password);
-        out << ForTerminal(detail::FormatRavOdiEntry(detail::ReadRavOdiEntry(conn, query, n)));
-        out << ForTerminal(StrokeLine(strokes, std::string(dict::RecordCharacter(r)), strokeProblem)) << "\n";
-        ++found;
+        out << ForTerminal(detail::FormatRavOdiEntry(detail::ReadRavOdiEntry(conn, query, ids[i])));
+        out << ForTerminal(StrokeLine(strokes, chars.substr(2 * i, 2), strokeProblem)) << "\n";
     }
-    if (pinyin && found) out << ForTerminal(hits) << "\n";
-    return found;
+    return static_cast<int>(ids.size());
 }
 
 }  // namespace
