@@ -180,6 +180,9 @@ TEST(HandleFile, ReadersShareWritersAreKeptOutAndLoadedReadsComeFromMemory) {
     ASSERT_TRUE(a.SeekStart());
     EXPECT_EQ(a.Read(buf, 1), 1u);
     EXPECT_EQ(buf[0], 'a');
+    ASSERT_TRUE(a.Load());  // a read under way goes on where it stood
+    EXPECT_EQ(a.Read(buf, 2), 2u);
+    EXPECT_EQ(std::string(buf, 2), "bc");
     ASSERT_TRUE(b.Load());
     qjtest::WriteFile(path, "xyz");  // the loaded copy is what the reads see
     EXPECT_EQ(b.Contents(), "abcdef");

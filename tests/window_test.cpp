@@ -906,3 +906,50 @@ TEST_F(Window, DroppedDownListsKeepTheirCountsAndRowHeights) {
         list->hidePopup();
     }
 }
+
+TEST_F(Window, ATextHandedOverBeforeTheFirstPaintFindsWhatTypingFinds) {
+    for (const char* text : {"zhong", "中", "中国", "水中"}) {
+        SCOPED_TRACE(text);
+        w = std::make_unique<TFrmMain>(app::MakeEnvironment(dir / "qingjian"));
+        w->show();
+        w->SearchFor(text);  // as a start with a text does, before any event has run
+        const std::string handed = w->RavOdiText;
+        std::vector<std::string> cells;
+        for (int c = 0; c < w->GridRavOdi->ColCount(); ++c) cells.push_back(w->GridRavOdi->Cell(c, 0));
+        w->LedtPinYin->setText(Q(text));
+        w->Btn1->click();
+        EXPECT_EQ(handed, w->RavOdiText);
+        for (int c = 0; c < w->GridRavOdi->ColCount(); ++c)
+            EXPECT_EQ(cells[static_cast<std::size_t>(c)], w->GridRavOdi->Cell(c, 0)) << c;
+        w->close();
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Window, TheFocusIsWhereItWasAfterEverySearch) {
+    TFrmMain& f = Open();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.LedtPinYin->setText(QStringLiteral("zhong"));
+    f.LedtChengYu->setText(Q("百战="));
+    f.LedtWord->setText(Q("一"));
+    for (auto [page, button] :
+         {std::pair{0, f.Btn1}, {0, f.Btn2}, {1, f.BtnChengYu}, {2, f.BtnLinked}, {2, f.BtoNext}}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        f.Page1->setCurrentIndex(page);
+        button->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget(), button);
+        EXPECT_TRUE(button->isEnabled());
+    }
+    // Ctrl+End on the focused 下一组 leaves the word list alone.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(f.CboLinkFile->currentIndex(), 0);
+    // A character search shows its first hit with the grid focused, as it always did.
+    f.Page1->setCurrentIndex(0);
+    f.LedtPinYin->setText(Q("中"));
+    f.Btn1->setFocus();
+    QTest::keyClick(f.Btn1, Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), f.GridRavOdi);
+}

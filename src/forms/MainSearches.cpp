@@ -6,6 +6,7 @@
 
 #include "Dialogs.h"
 #include "QtText.h"
+#include "SearchRun.h"
 #include "chain/LinkSearch.h"
 #include "detail/MeaningSearch.h"
 #include "dict/CharSearch.h"
@@ -34,13 +35,7 @@ TPump TFrmMain::MakePump(unsigned every, const bool* stop) {
 
 void TFrmMain::RunCharScan(const dict::RavOdiTest& test) {
     // One character search at a time: both search buttons stay disabled for the scan.
-    const bool b1 = Btn1->isEnabled(), b2 = Btn2->isEnabled();
-    ScopeExit restore([&] {
-        Btn1->setEnabled(b1);
-        Btn2->setEnabled(b2);
-    });
-    Btn1->setEnabled(false);
-    Btn2->setEnabled(false);
+    const TSearchRun run{Btn1, Btn2};
     TPump pump = MakePump(64);
     ScopeExit count([&] { pumps_ += pump.Steps(); });
     dict::ScanHooks hooks;

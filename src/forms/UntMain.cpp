@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "Pictures.h"
 #include "QtText.h"
+#include "SearchRun.h"
 #include "UntAbout.h"
 #include "UntBuShou.h"
 #include "UntHelp.h"
@@ -218,7 +219,9 @@ void TFrmMain::SearchFor(const std::string& gbk) {
     raise();
     activateWindow();
     const std::string t = gbk::Trim(gbk);
-    if (t.empty()) return;
+    if (t.empty() || closing_) return;
+    // A start with a text comes before the first paint: the index files are read first.
+    if (!indexFilesLoaded_) AfterFirstPaint();
     Page1->setCurrentIndex(0);
     LedtPinYin->setText(Q(t));
     RdoPinYin->setChecked(true);
@@ -234,8 +237,7 @@ void TFrmMain::SearchFor(const std::string& gbk) {
 // ---- character tab handlers ----
 
 void TFrmMain::Btn1Click() {
-    Btn1->setEnabled(false);
-    ScopeExit enable([this] { Btn1->setEnabled(true); });
+    const TSearchRun run{Btn1};
     if (RdoPinYin->isChecked()) {
         const std::string t = gbk::Trim(G(LedtPinYin->text()));
         if (t.empty()) {
@@ -272,8 +274,7 @@ void TFrmMain::BtnBuShouClick() {
 }
 
 void TFrmMain::Btn2Click() {
-    Btn2->setEnabled(false);
-    ScopeExit enable([this] { Btn2->setEnabled(true); });
+    const TSearchRun run{Btn2};
     const std::string initial = CboZiMu2->currentIndex() == 0 ? std::string() : G(CboZiMu2->currentText());
     std::string radical;
     if (CboBuShou2->currentIndex() >= 1) {
@@ -325,8 +326,7 @@ void TFrmMain::BtnChengYuClick() {
         LedtChengYu->setFocus();
         return;
     }
-    BtnChengYu->setEnabled(false);
-    ScopeExit enable([this] { BtnChengYu->setEnabled(true); });
+    const TSearchRun run{BtnChengYu};
     const std::string pattern = dict::MakeChengYuPattern(t);
     std::string hitText;
     TPump pump = MakePump(64);
@@ -364,23 +364,13 @@ void TFrmMain::GridChengYuMouseUp(Qt::MouseButton button) {
 // ---- chain tab ----
 
 void TFrmMain::BtnLinkedClick() {
-    BtoNext->setEnabled(false);
-    BtnLinked->setEnabled(false);
-    ScopeExit enable([this] {
-        BtoNext->setEnabled(true);
-        BtnLinked->setEnabled(true);
-    });
+    const TSearchRun run{BtoNext, BtnLinked};
     LinkChengYu(0);
 }
 
 void TFrmMain::BtoNextClick() {
     if (LinkWords.empty()) LoadLinkWords();
-    BtoNext->setEnabled(false);
-    BtnLinked->setEnabled(false);
-    ScopeExit enable([this] {
-        BtoNext->setEnabled(true);
-        BtnLinked->setEnabled(true);
-    });
+    const TSearchRun run{BtoNext, BtnLinked};
     LinkChengYu(chain::NextGroupStart(NextLinkStart, LinkWords.size()));
 }
 

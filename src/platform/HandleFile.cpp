@@ -19,7 +19,12 @@ bool THandleFile::Open(const std::string& path) {
         return false;
     }
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0) {
+        error_ = errno;
+        close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
         error_ = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         close(fd);
         return false;
@@ -53,9 +58,11 @@ bool THandleFile::Load() {
         got += static_cast<std::size_t>(n);
     }
     all.resize(got);
+    // A read under way (a scan that began before the load) goes on where it stood.
+    const off_t at = lseek(fd_, 0, SEEK_CUR);
     contents_ = std::move(all);
     loaded_ = true;
-    pos_ = 0;
+    pos_ = at > 0 ? static_cast<std::size_t>(at) : 0;
     return true;
 }
 
