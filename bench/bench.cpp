@@ -207,14 +207,39 @@ void StrokeFrame(benchmark::State& st) {
     const forms::TStrokePaths paths = forms::MakeStrokePaths(*strokes);
     const int side = static_cast<int>(st.range(0));
     QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
+    forms::TStrokeFrames frames;  // as the view keeps them
     double progress = 0.5;
     for (auto _ : st) {
         QPainter p(&img);
-        forms::PaintStrokes(p, paths, 8, progress, QRectF(0, 0, side, side));
+        frames.Paint(p, paths, 8, progress, QRectF(0, 0, side, side));
         progress = progress > 0.9 ? 0.1 : progress + 0.01;
     }
 }
 BENCHMARK(StrokeFrame)->Arg(300)->Arg(1000)->ArgName("side")->Unit(benchmark::kMillisecond);
+
+// The costliest frame a record that the stroke file accepts can give: one stroke of the most
+// outline steps, all cubic, a zigzag across the square, written halfway.
+void StrokeFrameLongest(benchmark::State& st) {
+    detail::Stroke s;
+    s.outline.push_back({detail::OutlineOp::Move, {{{100, 100}}}});
+    for (std::size_t i = 1; i + 1 < detail::MaxStepsPerStroke; ++i) {
+        const float x = 100 + 800.0f * static_cast<float>(i) / detail::MaxStepsPerStroke, y = i % 2 ? 900 : 100;
+        s.outline.push_back({detail::OutlineOp::Cubic, {{{x - 50, 1000 - y}, {x + 50, y}, {x, y}}}});
+    }
+    s.outline.push_back({detail::OutlineOp::Close, {}});
+    for (std::size_t i = 0; i < detail::MaxMedianPoints; ++i)
+        s.median.push_back({100 + 800.0f * static_cast<float>(i) / detail::MaxMedianPoints, i % 2 ? 900.0f : 100.0f});
+    const forms::TStrokePaths paths = forms::MakeStrokePaths({s});
+    QImage img(1000, 1000, QImage::Format_ARGB32_Premultiplied);
+    forms::TStrokeFrames frames;
+    double progress = 0.5;
+    for (auto _ : st) {
+        QPainter p(&img);
+        frames.Paint(p, paths, 0, progress, QRectF(0, 0, 1000, 1000));
+        progress = progress > 0.9 ? 0.1 : progress + 0.01;
+    }
+}
+BENCHMARK(StrokeFrameLongest)->Unit(benchmark::kMillisecond);
 
 void Chain(benchmark::State& st) {
     forms::TFrmMain& f = Window();

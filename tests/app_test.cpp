@@ -14,11 +14,18 @@
 #include "platform/ScopeExit.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -204,6 +211,23 @@ TEST_F(Started, LookupPrintsTheEntryWithoutAWindow) {
     EXPECT_TRUE(printed.contains(Q("汉字：长"))) << printed.toStdString();
     EXPECT_EQ(Start({QStringLiteral("--lookup"), Q("龘")}), 1);
     EXPECT_EQ(Start({QStringLiteral("--nonsense")}), 2);
+    // No text is a mistake of use, as no argument is.
+    EXPECT_EQ(Start({QStringLiteral("--lookup"), QString()}), 2);
+    EXPECT_EQ(Start({QStringLiteral("--lookup")}), 2);
+}
+
+TEST_F(Started, LookupFailsWhenItsOutputCannotBeWritten) {
+    qjtest::WriteFile(dir / "x", "");
+    std::filesystem::copy_file(QJ_PROGRAM, dir / "qingjian");
+    const QString program = QString::fromStdString(dir / "qingjian");
+    for (const char* how : {"exec \"$0\" --lookup 中 >/dev/full", "exec \"$0\" --lookup 中 >&-"}) {
+        SCOPED_TRACE(how);
+        QProcess p;
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), Q(how), program});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 2);
+        EXPECT_TRUE(p.readAllStandardError().contains("cannot write the output"));
+    }
 }
 
 TEST(Program, LookupOfTheRealDictionary) {
@@ -214,4 +238,266 @@ TEST(Program, LookupOfTheRealDictionary) {
         EXPECT_EQ(app::RunLookup(appDir, Utf8(text), out, err), 0) << err.str();
         EXPECT_NE(out.str().find(Utf8(piece)), std::string::npos) << out.str();
     }
+}
+
+namespace {
+
+std::optional<QByteArray> Env(const char* name) {
+    if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+    return qgetenv(name);
+}
+
+void SetEnv(const char* name, const std::optional<QByteArray>& value) {
+    if (value) qputenv(name, *value);
+    else qunsetenv(name);
+}
+
+int Mode(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+int ConnectRaw(const std::string& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+TEST(SingleInstance, TheSocketLivesInAFolderOnlyItsUserCanCreateIn) {
+    TempDir t;
+    std::filesystem::permissions(t.Path(), std::filesystem::perms(01777));  // as /tmp is
+    const std::string app = "/opt/qingjian/", mine = t / ("qingjian-" + std::to_string(getuid()));
+    const std::string fallback = app::SocketPath(app, "", t.Path());
+    ASSERT_FALSE(fallback.empty());
+    EXPECT_EQ(FolderOf(fallback), mine + "/");
+    EXPECT_EQ(Mode(mine), 0700);
+    EXPECT_EQ(app::SocketPath("/other/", "", t.Path()).find(mine), 0u);
+    EXPECT_NE(app::SocketPath("/other/", "", t.Path()), fallback);  // one window per program folder
+
+    // The user's runtime folder when it is private and short enough for a socket's name.
+    std::filesystem::create_directory(t / "run");
+    std::filesystem::permissions(t / "run", std::filesystem::perms(0700));
+    EXPECT_EQ(FolderOf(app::SocketPath(app, t / "run", t.Path())), t / "run/");
+    const std::string deep = t / std::string(100, 'd');
+    std::filesystem::create_directory(deep);
+    std::filesystem::permissions(deep, std::filesystem::perms(0700));
+    EXPECT_EQ(app::SocketPath(app, deep, t.Path()), fallback);
+    std::filesystem::permissions(t / "run", std::filesystem::perms(0755));
+    EXPECT_EQ(app::SocketPath(app, t / "run", t.Path()), fallback);
+    EXPECT_EQ(Mode(t / "run"), 0755);  // the desktop's folder is not ours to mend
+
+    // Our own folder is mended; a link or a plain file in its place gives no socket at all.
+    chmod(mine.c_str(), 0755);
+    EXPECT_EQ(app::SocketPath(app, "", t.Path()), fallback);
+    EXPECT_EQ(Mode(mine), 0700);
+    std::filesystem::remove(mine);
+    std::filesystem::create_directory_symlink(t / "run", mine);
+    EXPECT_EQ(app::SocketPath(app, "", t.Path()), "");
+    std::filesystem::remove(mine);
+    qjtest::WriteFile(mine, "");
+    EXPECT_EQ(app::SocketPath(app, "", t.Path()), "");
+    app::TSingleInstance none(app, "", t.Path());
+    EXPECT_FALSE(none.HandToRunning({QStringLiteral("x")}, 100));
+    EXPECT_FALSE(none.Listen([](const QStringList&) {}));
+
+    // The temporary folder of the start does not matter.
+    const std::optional<QByteArray> tmpdir = Env("TMPDIR"), runtime = Env("XDG_RUNTIME_DIR");
+    ScopeExit restore([&] {
+        SetEnv("TMPDIR", tmpdir);
+        SetEnv("XDG_RUNTIME_DIR", runtime);
+    });
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(t.Path()));
+    const QString first = app::TSingleInstance(app).Name();
+    qputenv("TMPDIR", QByteArray::fromStdString(deep));
+    EXPECT_EQ(app::TSingleInstance(app).Name(), first);
+    EXPECT_EQ(first.toStdString().find("/tmp/qingjian-"), 0u);
+}
+
+TEST(SingleInstance, AnotherUserWhoTakesTheSocketsPlaceReceivesNothing) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    TempDir t;
+    std::filesystem::permissions(t.Path(), std::filesystem::perms(01777));
+    const std::string app = "/opt/qingjian-squat/";
+    // What the squatter knows: the victim's uid and program folder, hence both names.
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(app), QCryptographicHash::Sha1).toHex().left(12);
+    const std::string folder = t / ("qingjian-" + std::to_string(getuid()));
+    const std::string inFolder = folder + "/qingjian-" + hash.toStdString();
+    const std::string oldName = t / ("qingjian-" + std::to_string(getuid()) + "-" + hash.toStdString());
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // The squatter: binds both names, then counts what reaches it until told to stop.
+        close(done[1]);
+        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(97);
+        if (mkdir(folder.c_str(), 0777) != 0 || chmod(folder.c_str(), 0777) != 0) _exit(96);
+        std::vector<pollfd> fds;
+        for (const std::string& path : {inFolder, oldName}) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+            if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 8) != 0) _exit(95);
+            chmod(path.c_str(), 0777);
+            fds.push_back({fd, POLLIN, 0});
+        }
+        fds.push_back({done[0], POLLIN, 0});
+        if (write(ready[1], "r", 1) != 1) _exit(94);
+        int received = 0;
+        while (poll(fds.data(), fds.size(), 10000) > 0 && !(fds[2].revents & (POLLIN | POLLHUP))) {
+            for (int i = 0; i < 2; ++i)
+                if (fds[static_cast<std::size_t>(i)].revents & POLLIN) {
+                    close(accept(fds[static_cast<std::size_t>(i)].fd, nullptr, nullptr));
+                    ++received;
+                }
+        }
+        _exit(received == 0 ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    // The victim starts: it hands nothing over, and opens a window of its own.
+    app::TSingleInstance victim(app, "", t.Path());
+    EXPECT_TRUE(victim.Name().isEmpty());
+    EXPECT_FALSE(victim.HandToRunning({Q("秘密")}, 300));
+    EXPECT_FALSE(victim.Listen([](const QStringList&) {}));
+    close(done[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the squatter received a connection";
+    close(ready[0]);
+    close(ready[1]);
+    close(done[0]);
+}
+
+TEST_F(Started, ASecondStartReachesTheWindowPastHeldConnections) {
+    // As few files as a desktop session allows a process, so that holding every connection
+    // would run the window out of them.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = std::min<rlim_t>(old.rlim_max, 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    ScopeExit restore([&] { setrlimit(RLIMIT_NOFILE, &old); });
+
+    TFrmMain f(app::MakeEnvironment(dir / "qingjian"));
+    f.show();
+    QApplication::processEvents();
+    app::TSingleInstance instance(FolderOf(dir / "qingjian"));
+    ASSERT_TRUE(instance.Listen([&](const QStringList& args) { f.SearchFor(G(args.join(QChar(' ')))); }));
+    const std::string path = instance.Name().toStdString();
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // 1,200 connections that never say anything, held open.
+        close(done[1]);
+        rlimit many{4096, 4096};
+        setrlimit(RLIMIT_NOFILE, &many);
+        for (int i = 0; i < 1200; ++i)
+            if (ConnectRaw(path) < 0) _exit(90);
+        if (write(ready[1], "r", 1) != 1) _exit(94);
+        char c = 0;
+        (void)!read(done[0], &c, 1);
+        _exit(0);
+    }
+    close(ready[1]);
+    pollfd p{ready[0], POLLIN, 0};
+    QElapsedTimer clock;
+    clock.start();
+    while (poll(&p, 1, 0) == 0 && clock.elapsed() < 30000) QApplication::processEvents();
+    for (clock.restart(); clock.elapsed() < 200;) QApplication::processEvents();
+    EXPECT_LE(instance.HeldConnections(), app::TSingleInstance::MaxHeld);
+    EXPECT_TRUE(instance.Listening());
+    EXPECT_EQ(Start({Q("长")}), 0);
+    EXPECT_EQ(f.RavOdiText, "长");
+    close(done[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    close(ready[0]);
+    close(done[0]);
+    f.close();
+}
+
+TEST_F(Started, OnceTheCloseBeginsHandOversAreRefused) {
+    auto f = std::make_unique<TFrmMain>(app::MakeEnvironment(dir / "qingjian"));
+    f->show();
+    QApplication::processEvents();
+    app::TSingleInstance instance(FolderOf(dir / "qingjian"));
+    int handed = 0;
+    ASSERT_TRUE(instance.Listen([&](const QStringList&) { ++handed; }));
+    f->OnClosing = [&] { instance.StopListening(); };
+    // The settings cannot be written, so the close asks the user; a start comes meanwhile.
+    std::filesystem::create_directory(dir / "dat/set.ini.tmp");
+    bool refused = false;
+    SetMessageBoxHandler([&](QWidget*, const std::string&, MessageKind) {
+        const int fd = ConnectRaw(instance.Name().toStdString());
+        refused = fd < 0;
+        if (fd >= 0) close(fd);
+        QApplication::processEvents();
+    });
+    f->close();
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(instance.Listening());
+    EXPECT_FALSE(std::filesystem::exists(instance.Name().toStdString()));
+    EXPECT_EQ(handed, 0);
+}
+
+TEST_F(Started, EveryMessageOnAConnectionIsAnswered) {
+    TFrmMain f(app::MakeEnvironment(dir / "qingjian"));
+    f.show();
+    QApplication::processEvents();
+    app::TSingleInstance instance(FolderOf(dir / "qingjian"));
+    std::vector<QStringList> got;
+    ASSERT_TRUE(instance.Listen([&](const QStringList& args) { got.push_back(args); }));
+    QByteArray bytes;
+    for (const QString& text : {Q("长"), Q("中")}) {
+        QByteArray body, head;
+        {
+            QDataStream out(&body, QIODevice::WriteOnly);
+            out << QStringList{text};
+        }
+        {
+            QDataStream out(&head, QIODevice::WriteOnly);
+            out << static_cast<quint32>(body.size());
+        }
+        bytes += head + body;
+    }
+    const int fd = ConnectRaw(instance.Name().toStdString());
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, bytes.data(), static_cast<std::size_t>(bytes.size())), bytes.size());
+    std::string answers;
+    QElapsedTimer clock;
+    clock.start();
+    while (answers.size() < 2 && clock.elapsed() < 5000) {
+        QApplication::processEvents();
+        pollfd p{fd, POLLIN, 0};
+        char buf[8];
+        if (poll(&p, 1, 1) > 0) {
+            const ssize_t n = read(fd, buf, sizeof buf);
+            if (n <= 0) break;
+            answers.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    for (clock.restart(); clock.elapsed() < 50;) QApplication::processEvents();
+    close(fd);
+    EXPECT_EQ(answers, "11");
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1], QStringList{Q("中")});
+    f.close();
 }

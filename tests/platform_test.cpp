@@ -125,8 +125,27 @@ TEST(IniFile, WriteCreatesReplacesAndAddsLeavingOtherLinesAlone) {
 
 TEST(IniFile, FailedWriteThrowsKeepsTheFileAndLeavesNoTemporaryFile) {
     qjtest::TempDir dir;
+    // A missing folder is named, with the cause that it could not be made where there is one.
     TIniFile missingFolder(dir / "no/such/set.ini");
-    EXPECT_THROW(missingFolder.WriteInteger("window", "left", 1), FileError);
+    try {
+        missingFolder.WriteInteger("window", "left", 1);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("/no 不存在"), std::string::npos) << e.what();
+    }
+    if (geteuid() != 0) {
+        std::filesystem::create_directory(dir / "locked");
+        chmod((dir / "locked").c_str(), 0555);
+        TIniFile config(dir / "locked/qingjian/set.ini");
+        try {
+            config.WriteInteger("window", "left", 1);
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("locked/qingjian 无法建立：" + ErrnoText(EACCES)), std::string::npos)
+                << e.what();
+        }
+        chmod((dir / "locked").c_str(), 0755);
+    }
 
     // A write that cannot go through: a folder where the temporary file goes stops root too.
     const std::string path = dir / "set.ini";

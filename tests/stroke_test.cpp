@@ -58,19 +58,43 @@ TEST(StrokeData, RecordsRoundTripAndDamageIsRefused) {
     Stroke far;
     far.median = {{0, 5000}};  // beyond what a record holds
     EXPECT_THROW(PackStrokes({far}), Error);
+
+    // Records beyond what any character needs are refused both ways, so that drawing one
+    // cannot take the window's time.
+    Stroke longest = s[0], longer = s[0];
+    longest.outline.assign(MaxStepsPerStroke, s[0].outline[1]);
+    longer.outline.assign(MaxStepsPerStroke + 1, s[0].outline[1]);
+    EXPECT_NO_THROW(UnpackStrokes(PackStrokes({longest})));
+    std::string tooLong = PackStrokes({longest});
+    tooLong[2] = static_cast<char>(MaxStepsPerStroke + 1);  // its step count, one more
+    for (const StrokeOrder& bad : {StrokeOrder{}, StrokeOrder{longer}, StrokeOrder(MaxStrokes + 1, s[0]),
+                                   StrokeOrder(MaxStepsPerCharacter / MaxStepsPerStroke + 1, longest)})
+        EXPECT_THROW(PackStrokes(bad), Error) << bad.size();
+    for (const std::string& bad : {std::string(1, '\0'), tooLong, std::string(1, static_cast<char>(MaxStrokes + 1))})
+        EXPECT_THROW(UnpackStrokes(bad), Error) << bad.size();
+    Stroke wavy = s[0];
+    wavy.median.assign(MaxMedianPoints + 1, {1, 1});
+    EXPECT_THROW(PackStrokes({wavy}), Error);
 }
 
 TEST(StrokeData, TheFileFindsByGbkCodeAndNamesAProblem) {
     qjtest::TempDir dir;
     const std::string path = dir / "BiShun.dat";
     const std::map<std::uint16_t, std::string> records = {
-        {0xD6D0, PackStrokes(TwoStrokes())}, {0xB3A4, PackStrokes({TwoStrokes()[0]})}, {0xFE71, PackStrokes({})}};
+        {0xD6D0, PackStrokes(TwoStrokes())}, {0xB3A4, PackStrokes({TwoStrokes()[0]})}, {0xFE71, std::string(1, '\0')}};
     qjtest::WriteFile(path, PackStrokeFile(records));
     TStrokeFile f(path);
     EXPECT_EQ(f.Count(), 3u);
     EXPECT_EQ(f.Find("中")->size(), 2u);
     EXPECT_EQ(f.Find("长")->size(), 1u);
-    EXPECT_TRUE(f.Find("\xFE\x71")->empty());
+    // A record without strokes is damage, named with the file and the character.
+    try {
+        f.Find("\xFE\x71");
+        ADD_FAILURE();
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("BiShun.dat"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("没有笔画"), std::string::npos);
+    }
     EXPECT_FALSE(f.Find("水"));
     EXPECT_FALSE(f.Find("a"));
     EXPECT_FALSE(f.Find(""));
@@ -85,7 +109,10 @@ TEST(StrokeData, TheFileFindsByGbkCodeAndNamesAProblem) {
     pastEnd[8 + 2 + 3] = '\x7F';  // the first record's offset points past the file
     for (const Case& c : {Case{"empty", "", "已损坏"},
                           {"another file", "QJBX" + good.substr(4), "已损坏"},
-                          {"index cut", good.substr(0, 20), "已损坏"}}) {
+                          {"index cut", good.substr(0, 20), "已损坏"},
+                          {"count one too high", good.substr(0, 4) + '\x04' + good.substr(5), "已损坏"},
+                          {"count one too low", good.substr(0, 4) + '\x02' + good.substr(5), "已损坏"},
+                          {"bytes at the end", good + "x", "已损坏"}}) {
         qjtest::WriteFile(path, c.bytes);
         TStrokeFile bad(path);
         try {

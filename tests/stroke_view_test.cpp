@@ -221,3 +221,41 @@ TEST_F(StrokeView, ButtonsStepTheWritingAndNothingRunsWhileHidden) {
     f->close();
     EXPECT_TRUE(messages.empty());
 }
+
+TEST(StrokeOrder, AnOverlongRecordIsNamedAndPointsOutsideTheSquareStayOutside) {
+    // One stroke of 1,000 outline steps, as no character has: the view names the file at once.
+    std::string record = {'\x01', '\x00', static_cast<char>(1000 & 0xFF), static_cast<char>(1000 >> 8)};
+    for (int i = 0; i < 1000; ++i) record += std::string{'\x01', '\x10', '\x00', '\x20', '\x00'};
+    record += std::string{'\x02', '\x00', '\x00', '\x00', '\x00', '\x10', '\x00', '\x10', '\x00'};
+    qjtest::TempDir dir;
+    qjtest::WriteFile(dir / "BiShun.dat", detail::PackStrokeFile({{0xD6D0, record}}));
+    detail::TStrokeFile file(dir / "BiShun.dat");
+    TFrmBiShun v(nullptr, [&](const std::string& gbk) { return file.Find(gbk); });
+    v.ShowCharacter("中");
+    EXPECT_NE(v.ImgBiShun->Notice().indexOf(QStringLiteral("BiShun.dat")), -1) << G(v.ImgBiShun->Notice());
+    EXPECT_EQ(v.Animation.Total(), 0);
+
+    // A stroke reaching far beyond the grid is drawn only inside the square.
+    detail::Stroke wide;
+    wide.outline = {{detail::OutlineOp::Move, {{{-2000, -2000}}}},
+                    {detail::OutlineOp::Line, {{{2000, -2000}}}},
+                    {detail::OutlineOp::Line, {{{2000, 2000}}}},
+                    {detail::OutlineOp::Close, {}}};
+    wide.median = {{-2000, 0}, {2000, 0}};
+    const TStrokePaths paths = MakeStrokePaths({wide});
+    for (double progress : {0.5, 1.0}) {
+        QImage img(kSide, kSide, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        PaintStrokes(p, paths, 0, progress, QRectF(64, 64, 128, 128));
+        p.end();
+        int outside = 0, inside = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const bool in = x >= 64 && x < 192 && y >= 64 && y < 192;
+                if (Ink(img.pixel(x, y))) ++(in ? inside : outside);
+            }
+        EXPECT_EQ(outside, 0) << progress;
+        EXPECT_GT(inside, 0) << progress;
+    }
+}

@@ -151,6 +151,7 @@ TEST_F(Window, AFailedWriteAtCloseIsReportedOnceAndLeavesNoTemporaryFile) {
     TFrmMain& f = Open();
     EXPECT_FALSE(std::filesystem::exists(dir / "dat/set.ini.tmp"));  // removed at start
     std::filesystem::create_directory(dir / "dat/set.ini.tmp");      // and now the write cannot go through it
+    f.N3Click();                                                     // the stroke view's place is not tried after it
     f.close();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
@@ -209,6 +210,7 @@ TEST_F(Window, MissingOrDamagedIndexFilesAreNamedWithTheCauseAndFindNothing) {
          {Case{"", goodC, "dat/RavOdi.dat：文件是空的", false},
           Case{std::string(57 * 100, 'a'), goodC, "dat/RavOdi.dat：文件不完整", false},
           Case{random, goodC, "dat/RavOdi.dat：文件已损坏：第 1 条记录", false},
+          Case{goodR + "x", goodC, "dat/RavOdi.dat：文件有多余的字节", false},
           Case{goodR, std::string(35 * 13000, '\x01'), "dat/ChengYu.dat：文件已损坏：第 1 条记录", true}}) {
         qjtest::WriteFile(dir / "dat/RavOdi.dat", c.ravOdi);
         qjtest::WriteFile(dir / "dat/ChengYu.dat", c.chengYu);

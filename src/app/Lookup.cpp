@@ -105,7 +105,7 @@ int RunLookup(const std::string& appDir, const std::string& text, std::ostream& 
     const std::string gbk = gbk::Trim(codec::Utf8ToGbk(text, nullptr, codec::Unmatchable));
     if (gbk.empty()) {
         err << "qingjian: --lookup needs a text\n";
-        return 1;
+        return 2;
     }
     try {
         const std::string password = ReadDatabasePassword(appDir);

@@ -1,7 +1,7 @@
 #pragma once
 // qingjian --lookup TEXT: the entry as plain UTF-8 text, without a window, for a terminal
-// and for scripts. Exit status 0 when found, 1 when not, 2 on a data error (its message on
-// the error stream).
+// and for scripts. Exit status 0 when found, 1 when not, 2 on a data error or an empty text
+// (its message on the error stream).
 #include <iosfwd>
 #include <string>
 

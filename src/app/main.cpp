@@ -1,7 +1,9 @@
 // 青简书阁: the entry. Errors that reach the event loop go to the error display.
 #include <QApplication>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 
@@ -39,7 +41,8 @@ constexpr char kUsage[] =
     "字母按拼音查，四个字以上也在成语字典中查。\n"
     "\n"
     "  --lookup 文字  不打开窗口，把条目以 UTF-8 文本写到标准输出；\n"
-    "                 找到时退出码为 0，找不到为 1，数据出错为 2（原因写到标准错误）\n"
+    "                 找到时退出码为 0，找不到为 1，数据出错、没有文字或无法写出为 2\n"
+    "                 （原因写到标准错误）\n"
     "  --help         显示本说明\n"
     "  --version      显示版本\n";
 
@@ -64,7 +67,16 @@ int main(int argc, char** argv) {
             }
             std::string what = argv[++i];
             for (++i; i < argc; ++i) what += std::string(" ") + argv[i];
-            return qj::app::RunLookup(qj::FolderOf(qj::ExecutablePath()), what, std::cout, std::cerr);
+            const int status = qj::app::RunLookup(qj::FolderOf(qj::ExecutablePath()), what, std::cout, std::cerr);
+            // An entry that never reached its reader (a full disk, a closed output) is no success.
+            errno = 0;
+            std::cout.flush();
+            if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+                const int e = errno;
+                std::fprintf(stderr, "qingjian: cannot write the output: %s\n", std::strerror(e ? e : EIO));
+                return 2;
+            }
+            return status;
         }
         if (a.starts_with("--")) {
             std::fprintf(stderr, "qingjian: unknown option %s\n\n", a.c_str());
@@ -89,6 +101,8 @@ int main(int argc, char** argv) {
         instance.Listen([&frmMain](const QStringList& args) {
             qj::forms::Guarded(&frmMain, [&] { frmMain.SearchFor(qj::forms::G(args.join(QChar(' ')))); });
         });
+        // From the close on, a later start opens a window of its own.
+        frmMain.OnClosing = [&instance] { instance.StopListening(); };
         frmMain.show();
         if (!text.empty())
             QTimer::singleShot(0, &frmMain, [&frmMain, typed] {

@@ -58,7 +58,7 @@ public:
 
 private:
     void Need(std::size_t n) const {
-        if (b_.size() - pos_ < n) throw Error("笔顺数据已损坏");
+        if (b_.size() - pos_ < n) throw Error("不完整");
     }
     std::string_view b_;
     std::size_t pos_ = 0;
@@ -84,12 +84,32 @@ double MedianLength(const std::vector<StrokePoint>& median) {
     return n;
 }
 
+namespace {
+
+// What is wrong with a record of these counts; empty when it is within the limits.
+std::string CountProblem(std::size_t strokes, std::size_t steps, std::size_t total) {
+    if (strokes == 0) return "没有笔画";
+    if (strokes > MaxStrokes) return "笔画多于 " + std::to_string(MaxStrokes) + " 笔";
+    if (steps > MaxStepsPerStroke) return "有一笔的轮廓多于 " + std::to_string(MaxStepsPerStroke) + " 段";
+    if (total > MaxStepsPerCharacter) return "轮廓共多于 " + std::to_string(MaxStepsPerCharacter) + " 段";
+    return {};
+}
+
+void CheckCounts(std::size_t strokes, std::size_t steps, std::size_t total) {
+    if (std::string why = CountProblem(strokes, steps, total); !why.empty()) throw Error(why);
+}
+
+}  // namespace
+
 std::string PackStrokes(const StrokeOrder& strokes) {
-    if (strokes.size() > 255) throw Error("笔顺数据的笔画太多");
+    CheckCounts(strokes.size(), 0, 0);
     std::string out;
     out += static_cast<char>(strokes.size());
+    std::size_t total = 0;
     for (const Stroke& s : strokes) {
-        if (s.outline.size() > 0xFFFF || s.median.size() > 255) throw Error("笔顺数据的笔画太长");
+        total += s.outline.size();
+        CheckCounts(strokes.size(), s.outline.size(), total);
+        if (s.median.size() > MaxMedianPoints) throw Error("中线多于 " + std::to_string(MaxMedianPoints) + " 点");
         out += static_cast<char>(s.radical ? 1 : 0);
         PutU16(out, static_cast<unsigned>(s.outline.size()));
         for (const OutlineStep& step : s.outline) {
@@ -104,22 +124,30 @@ std::string PackStrokes(const StrokeOrder& strokes) {
 
 StrokeOrder UnpackStrokes(std::string_view record) {
     Reader r(record);
-    StrokeOrder strokes(r.U8());
+    const std::size_t count = r.U8();
+    CheckCounts(count, 0, 0);
+    StrokeOrder strokes(count);
+    std::size_t total = 0;
     for (Stroke& s : strokes) {
         const unsigned flags = r.U8();
-        if (flags > 1) throw Error("笔顺数据已损坏");
+        if (flags > 1) throw Error("格式不对");
         s.radical = flags == 1;
-        s.outline.resize(r.U16());
+        const std::size_t steps = r.U16();
+        total += steps;
+        CheckCounts(count, steps, total);
+        s.outline.resize(steps);
         for (OutlineStep& step : s.outline) {
             const unsigned op = r.U8();
-            if (op > static_cast<unsigned>(OutlineOp::Close)) throw Error("笔顺数据已损坏");
+            if (op > static_cast<unsigned>(OutlineOp::Close)) throw Error("格式不对");
             step.op = static_cast<OutlineOp>(op);
             for (int i = 0; i < OutlinePoints(step.op); ++i) step.p[static_cast<std::size_t>(i)] = r.Point();
         }
-        s.median.resize(r.U8());
+        const std::size_t points = r.U8();
+        if (points > MaxMedianPoints) throw Error("中线多于 " + std::to_string(MaxMedianPoints) + " 点");
+        s.median.resize(points);
         for (StrokePoint& p : s.median) p = r.Point();
     }
-    if (!r.AtEnd()) throw Error("笔顺数据已损坏");
+    if (!r.AtEnd()) throw Error("末尾有多余的字节");
     return strokes;
 }
 
@@ -137,6 +165,22 @@ std::string PackStrokeFile(const std::map<std::uint16_t, std::string>& records) 
     return out;
 }
 
+// The index as the file is written: codes ascending, the records one after another from
+// the end of the index to the end of the file. A count that is off shows as a gap.
+bool TStrokeFile::IndexIsSound(std::string_view all, std::size_t count) {
+    std::size_t next = kHeader + count * kEntry;
+    unsigned last = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Reader e(all.substr(kHeader + i * kEntry, kEntry));
+        const unsigned code = e.U16();
+        const std::uint32_t offset = e.U32(), size = e.U32();
+        if ((i > 0 && code <= last) || offset != next || size > all.size() - next) return false;
+        last = code;
+        next += size;
+    }
+    return next == all.size();
+}
+
 void TStrokeFile::Load() {
     if (!problem_.empty()) throw Error(problem_);
     if (file_.Loaded()) return;
@@ -148,7 +192,7 @@ void TStrokeFile::Load() {
     if (problem_.empty()) {
         Reader head(all.substr(4, 4));
         count_ = head.U32();
-        if ((all.size() - kHeader) / kEntry < count_) problem_ = name + " 已损坏";
+        if ((all.size() - kHeader) / kEntry < count_ || !IndexIsSound(all, count_)) problem_ = name + " 已损坏";
     }
     if (!problem_.empty()) {
         file_.Close();
@@ -185,7 +229,12 @@ std::optional<StrokeOrder> TStrokeFile::Find(std::string_view gbkChar) {
         const std::string_view all = file_.Contents();
         if (offset > all.size() || size > all.size() - offset)
             throw Error("笔顺数据文件 " + GbkPath(path_) + " 已损坏");
-        return UnpackStrokes(all.substr(offset, size));
+        try {
+            return UnpackStrokes(all.substr(offset, size));
+        } catch (const Error& why) {
+            throw Error("笔顺数据文件 " + GbkPath(path_) + " 已损坏：“" + std::string(gbkChar) + "”的记录" +
+                        why.what());
+        }
     }
     return std::nullopt;
 }

@@ -19,6 +19,14 @@
 
 namespace qj::detail {
 
+// What a sound record holds at most (the real data: 30 strokes, 45 outline steps a stroke,
+// 383 a character, 38 centre-line points); a record beyond these is refused as damaged, so
+// that drawing a character costs a bounded time.
+inline constexpr std::size_t MaxStrokes = 64;
+inline constexpr std::size_t MaxMedianPoints = 64;
+inline constexpr std::size_t MaxStepsPerStroke = 64;
+inline constexpr std::size_t MaxStepsPerCharacter = 512;
+
 struct StrokePoint {
     float x = 0, y = 0;
 };
@@ -43,8 +51,9 @@ using StrokeOrder = std::vector<Stroke>;
 // The length of a centre line in grid units.
 double MedianLength(const std::vector<StrokePoint>& median);
 
+// Both throw qj::Error (saying why) for a record beyond the limits above; a record without
+// strokes is damaged too.
 std::string PackStrokes(const StrokeOrder& strokes);
-// Throws qj::Error when the record is damaged.
 StrokeOrder UnpackStrokes(std::string_view record);
 // records: GBK code (lead byte × 256 + trail byte) to packed record.
 std::string PackStrokeFile(const std::map<std::uint16_t, std::string>& records);
@@ -59,6 +68,7 @@ public:
     std::size_t Count();
 
 private:
+    static bool IndexIsSound(std::string_view all, std::size_t count);
     void Load();
     std::string path_;
     THandleFile file_;

@@ -17,6 +17,9 @@ std::string SizeProblem(std::string_view bytes, std::size_t records, std::size_t
     if (bytes.size() < records * size)
         return "文件不完整：只有 " + std::to_string(bytes.size()) + " 字节，应有 " + std::to_string(records * size) +
                " 字节";
+    if (bytes.size() > records * size)
+        return "文件有多余的字节：有 " + std::to_string(bytes.size()) + " 字节，应为 " +
+               std::to_string(records * size) + " 字节";
     return {};
 }
 

@@ -8,7 +8,7 @@
 namespace qj::dict {
 
 // What is wrong with the content, in words for the start-up message (GBK); empty when it
-// is sound. A file longer than its records is accepted.
+// is sound. A file longer than its records is damaged too: it is not the file written.
 std::string CheckRavOdiIndex(std::string_view bytes);
 std::string CheckChengYuIndex(std::string_view bytes);
 

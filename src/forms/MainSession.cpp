@@ -168,6 +168,7 @@ void TFrmMain::closeEvent(QCloseEvent* e) {
 
 void TFrmMain::FormClose() {
     closing_ = true;  // a running scan or chain search stops at its next step
+    if (OnClosing) OnClosing();
     RavOdiFile.Close();
     ChengYuFile.Close();
     if (IniSet && !keepSettingsFile_) {
@@ -182,8 +183,10 @@ void TFrmMain::FormClose() {
         try {
             WritePlacement(*IniSet, p);
         } catch (const Error& err) {
-            // The settings file keeps what it held; the window closes anyway.
+            // The settings file keeps what it held; the window closes anyway, and the stroke
+            // view's place is not tried after it (one message is enough).
             ShowError(this, err.what());
+            keepSettingsFile_ = true;
         }
     }
     if (FrmBiShun) {

@@ -60,18 +60,14 @@ TStrokePaths MakeStrokePaths(const detail::StrokeOrder& strokes) {
     return paths;
 }
 
-QPainterPath WrittenPart(const TStrokePaths& paths, int i, double progress) {
+QPainterPath BrushPath(const TStrokePaths& paths, int i, double progress) {
     if (i < 0 || i >= paths.Count() || progress <= 0) return {};
-    const QPainterPath& outline = paths.outlines[static_cast<std::size_t>(i)];
-    if (progress >= 1) return outline;
     QPainterPathStroker brush;
     brush.setWidth(kBrushWidth);
     brush.setCapStyle(Qt::RoundCap);
     brush.setJoinStyle(Qt::RoundJoin);
     const QPolygonF& median = paths.medians[static_cast<std::size_t>(i)];
-    const QPainterPath covered =
-        brush.createStroke(MedianUpTo(median, paths.lengths[static_cast<std::size_t>(i)] * progress));
-    return outline.intersected(covered);
+    return brush.createStroke(MedianUpTo(median, paths.lengths[static_cast<std::size_t>(i)] * std::min(progress, 1.0)));
 }
 
 QRectF StrokeSquare(const QRectF& target) {
@@ -79,35 +75,74 @@ QRectF StrokeSquare(const QRectF& target) {
     return {target.x() + (target.width() - side) / 2, target.y() + (target.height() - side) / 2, side, side};
 }
 
-void PaintStrokes(QPainter& p, const TStrokePaths& paths, int done, double progress, const QRectF& target,
-                  const TStrokeLook& look) {
-    const QRectF square = StrokeSquare(target);
-    p.save();
+void TStrokeFrames::Draw(const TStrokePaths& paths, int done, QSizeF side, qreal ratio, const TStrokeLook& look) {
+    const QSize px(static_cast<int>(std::ceil(side.width() * ratio)),
+                   static_cast<int>(std::ceil(side.height() * ratio)));
+    still_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
+    still_.setDevicePixelRatio(ratio);
+    current_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
+    current_.setDevicePixelRatio(ratio);
+    current_.fill(Qt::transparent);
+    const QRectF square(QPointF(0, 0), side);
+    QPainter p(&still_);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(square, look.paper);
     // The 田 grid: a frame, and the middle lines dashed.
-    QPen frame(look.guide, 1.5);
-    p.setPen(frame);
+    p.setPen(QPen(look.guide, 1.5));
     p.drawRect(square.adjusted(0.75, 0.75, -0.75, -0.75));
-    QPen dashed(look.guide, 1, Qt::DashLine);
-    p.setPen(dashed);
+    p.setPen(QPen(look.guide, 1, Qt::DashLine));
     p.drawLine(QPointF(square.center().x(), square.top()), QPointF(square.center().x(), square.bottom()));
     p.drawLine(QPointF(square.left(), square.center().y()), QPointF(square.right(), square.center().y()));
-
-    p.translate(square.topLeft());
-    p.scale(square.width() / kGrid, square.height() / kGrid);
-    p.setPen(Qt::NoPen);
+    QPainter c(&current_);
+    c.setRenderHint(QPainter::Antialiasing);
+    for (QPainter* q : {&p, &c}) {
+        q->scale(side.width() / kGrid, side.height() / kGrid);
+        q->setPen(Qt::NoPen);
+    }
     for (int i = 0; i < paths.Count(); ++i) {
         const QColor ink = paths.radical[static_cast<std::size_t>(i)] ? look.radical : look.ink;
         const QPainterPath& outline = paths.outlines[static_cast<std::size_t>(i)];
-        if (i < done) {
-            p.fillPath(outline, ink);
-            continue;
+        if (i < done) p.fillPath(outline, ink);
+        else if (look.drawShadow) p.fillPath(outline, look.shadow);
+        if (i == done) c.fillPath(outline, ink);
+    }
+}
+
+void TStrokeFrames::Paint(QPainter& p, const TStrokePaths& paths, int done, double progress, const QRectF& target,
+                          const TStrokeLook& look) {
+    const QRectF square = StrokeSquare(target);
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QSize px(static_cast<int>(std::ceil(square.width() * ratio)),
+                   static_cast<int>(std::ceil(square.height() * ratio)));
+    if (done != done_ || px != pixels_) {
+        Draw(paths, done, square.size(), ratio, look);
+        done_ = done;
+        pixels_ = px;
+    }
+    p.save();
+    p.drawImage(square.topLeft(), still_);
+    if (done >= 0 && done < paths.Count() && progress > 0) {
+        if (progress >= 1) {
+            p.drawImage(square.topLeft(), current_);
+        } else {
+            // The stroke in ink, seen through where the brush has been.
+            const QTransform outer = p.transform();
+            p.translate(square.topLeft());
+            QBrush ink(current_);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setClipRect(QRectF(QPointF(0, 0), square.size()));
+            p.scale(square.width() / kGrid, square.height() / kGrid);
+            ink.setTransform(QTransform::fromScale(kGrid / square.width(), kGrid / square.height()));
+            p.fillPath(BrushPath(paths, done, progress), ink);
+            p.setTransform(outer);
         }
-        if (look.drawShadow) p.fillPath(outline, look.shadow);
-        if (i == done && progress > 0) p.fillPath(WrittenPart(paths, i, progress), ink);
     }
     p.restore();
+}
+
+void PaintStrokes(QPainter& p, const TStrokePaths& paths, int done, double progress, const QRectF& target,
+                  const TStrokeLook& look) {
+    TStrokeFrames().Paint(p, paths, done, progress, target, look);
 }
 
 }  // namespace qj::forms

@@ -2,6 +2,7 @@
 // Drawing stroke order with Qt: each stroke's outline as a path, the stroke being written
 // shown as far as the brush has come along its centre line.
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -30,12 +31,30 @@ struct TStrokeLook {
     bool drawShadow = true;
 };
 
-// The part of stroke i's outline the brush has covered at progress (0 to 1) along its
-// centre line: nothing at 0, the whole outline at 1.
-QPainterPath WrittenPart(const TStrokePaths& paths, int i, double progress);
+// Where the brush has been on stroke i at progress (0 to 1) along its centre line: the
+// written part is the stroke's outline within it. Empty at 0.
+QPainterPath BrushPath(const TStrokePaths& paths, int i, double progress);
 
-// Paints the character into the largest square centred in target: paper and guide, the
-// strokes before `done` whole, stroke `done` written to `progress`, the rest as a shadow.
+// The frames of one character: what stays the same from one frame to the next (the paper,
+// the strokes written, the shadow, the stroke being written in ink) is drawn once for each
+// stroke and size, so that a frame costs its pixels, not the outlines' steps.
+class TStrokeFrames {
+public:
+    // Paints the character into the largest square centred in target: paper and guide, the
+    // strokes before `done` whole, stroke `done` written to `progress`, the rest as a shadow.
+    void Paint(QPainter& p, const TStrokePaths& paths, int done, double progress, const QRectF& target,
+               const TStrokeLook& look = {});
+    // The paths changed: draw everything anew.
+    void Forget() { done_ = -1; }
+
+private:
+    void Draw(const TStrokePaths& paths, int done, QSizeF side, qreal ratio, const TStrokeLook& look);
+    QImage still_, current_;
+    int done_ = -1;
+    QSize pixels_;
+};
+
+// One frame with nothing kept.
 void PaintStrokes(QPainter& p, const TStrokePaths& paths, int done, double progress, const QRectF& target,
                   const TStrokeLook& look = {});
 

@@ -17,6 +17,7 @@ TStrokeCanvas::TStrokeCanvas(QWidget* parent) : QWidget(parent) {
 
 void TStrokeCanvas::SetPaths(TStrokePaths paths) {
     paths_ = std::move(paths);
+    drawn_.Forget();
     notice_.clear();
     update();
 }
@@ -31,6 +32,7 @@ void TStrokeCanvas::SetState(int done, double progress) {
 void TStrokeCanvas::SetNotice(const QString& text) {
     notice_ = text;
     paths_ = {};
+    drawn_.Forget();
     update();
 }
 
@@ -39,7 +41,7 @@ void TStrokeCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
     const QRectF area = QRectF(rect()).adjusted(6, 6, -6, -6);
-    PaintStrokes(p, paths_, done_, progress_, area);
+    drawn_.Paint(p, paths_, done_, progress_, area);
     if (!notice_.isEmpty()) {
         p.setPen(QColor(96, 96, 96));
         p.setFont(SongTi(15));

@@ -32,6 +32,7 @@ protected:
 
 private:
     TStrokePaths paths_;
+    TStrokeFrames drawn_;
     int done_ = 0;
     double progress_ = 0;
     QString notice_;

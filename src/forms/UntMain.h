@@ -159,6 +159,9 @@ public:
     void SetGridHeight(TStringGrid* grid, int h);
     std::string Caption() const;
 
+    // Called when the close begins, before anything is asked or written.
+    std::function<void()> OnClosing;
+
     // Pending-message steps taken by scans and chain searches (benchmarks count them).
     long long PumpCount() const { return pumps_; }
     // Replaces the pending-message step (tests re-enter the window from it).

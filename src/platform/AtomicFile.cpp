@@ -15,6 +15,21 @@ namespace {
     throw FileError(what + " " + GbkPath(path) + "：" + ErrnoText(err));
 }
 
+// The file's folder is missing: say why it could not be made (a folder above that the user
+// cannot write, most often), not only that it is not there.
+[[noreturn]] void MissingFolder(const std::string& what, const std::string& path) {
+    std::string missing = path.substr(0, path.find_last_of('/'));
+    std::string above = missing.substr(0, missing.find_last_of('/'));
+    while (!above.empty() && access(above.c_str(), F_OK) != 0) {
+        missing = above;
+        above = above.substr(0, above.find_last_of('/'));
+    }
+    const std::string head = what + " " + GbkPath(path) + "：文件夹 " + GbkPath(missing);
+    if (access(above.empty() ? "/" : above.c_str(), W_OK | X_OK) != 0)
+        throw FileError(head + " 无法建立：" + ErrnoText(errno));
+    throw FileError(head + " 不存在");
+}
+
 }  // namespace
 
 std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
@@ -25,6 +40,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, const std:
     struct stat st;
     if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0 && errno == ENOENT) MissingFolder(what, path);
     if (fd < 0) Fail(what, path, errno);
     // Whatever fails, the temporary file goes and the file stays as it was.
     auto fail = [&](int err) {

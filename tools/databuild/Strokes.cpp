@@ -3,6 +3,10 @@
 #include "Characters.h"
 
 #include <charconv>
+#include <stdexcept>
+
+#include "platform/Error.h"
+#include "platform/GbkCodec.h"
 #include <map>
 
 namespace qjdata {
@@ -98,7 +102,11 @@ std::string BuildStrokeFile(const nlohmann::json& all, const std::vector<CharInf
         }
         const auto code = static_cast<std::uint16_t>(static_cast<unsigned char>(c.gbk[0]) << 8 |
                                                      static_cast<unsigned char>(c.gbk[1]));
-        records[code] = qj::detail::PackStrokes(strokes);
+        try {
+            records[code] = qj::detail::PackStrokes(strokes);
+        } catch (const qj::Error& e) {
+            throw std::runtime_error("stroke data of " + c.utf8 + ": " + qj::codec::GbkToUtf8(e.what()));
+        }
         ++counts.characters;
     }
     return qj::detail::PackStrokeFile(records);
