@@ -259,3 +259,26 @@ TEST(StrokeOrder, AnOverlongRecordIsNamedAndPointsOutsideTheSquareStayOutside) {
         EXPECT_GT(inside, 0) << progress;
     }
 }
+
+TEST_F(StrokeView, TheCountFollowsThePlayingAndAPlaceOffTheScreenComesBack) {
+    qjtest::WriteFile(settings / "set.ini", "[bishun]\nleft=200\ntop=-10\nwidth=300\nheight=360\n");
+    auto f = Open();
+    Look(*f, "中");
+    f->N3Click();
+    TFrmBiShun* v = f->FrmBiShun;
+    QApplication::processEvents();
+    EXPECT_GE(v->frameGeometry().top(), 0);
+    EXPECT_EQ(v->frameGeometry().left(), 200);
+    std::vector<std::string> counts;
+    bool prevWhilePlaying = false;
+    for (int i = 0; i < 1000 && v->Animation.Playing(); ++i) {
+        v->Advance(16);
+        const std::string label = G(v->LblBiShu->text());
+        if (counts.empty() || counts.back() != label) counts.push_back(label);
+        if (v->Animation.Playing() && v->Animation.Done() > 0) prevWhilePlaying |= v->BtnPrev->isEnabled();
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"第 1 笔 / 共 4 笔", "第 2 笔 / 共 4 笔", "第 3 笔 / 共 4 笔",
+                                                "第 4 笔 / 共 4 笔"}));
+    EXPECT_TRUE(prevWhilePlaying);
+    f->close();
+}

@@ -88,6 +88,8 @@ void TFrmMain::FormShow() {
     AppDir = FolderOf(env_.executablePath());
     OpenSettings();
     ApplyPlacement(ReadPlacement(*IniSet));
+    SetTextZoom(IniSet->ReadInteger("view", "zoom", 0));
+    LoadJournal();
     ProgRavOdi->SetMin(1);
     ProgRavOdi->SetMax(dict::RavOdiRecordCount);
     ProgChengYu->SetMin(1);
@@ -182,6 +184,7 @@ void TFrmMain::FormClose() {
         p.gridChengYu = GridHeight(GridChengYu);
         try {
             WritePlacement(*IniSet, p);
+            if (textZoom_ != IniSet->ReadInteger("view", "zoom", 0)) IniSet->WriteInteger("view", "zoom", textZoom_);
         } catch (const Error& err) {
             // The settings file keeps what it held; the window closes anyway, and the stroke
             // view's place is not tried after it (one message is enough).
@@ -194,6 +197,8 @@ void TFrmMain::FormClose() {
         FrmBiShun->OnHide = nullptr;
         FrmBiShun->hide();
     }
+    if (historySave_ && historySave_->isActive()) SaveHistoryNow();
+    if (Speech) Speech->kill();
     IniSet.reset();
     LinkWords.clear();
     Aquery.Close();
@@ -241,6 +246,22 @@ void TFrmMain::PlaceStrokeView() {
     }
     FrmBiShun->move(p.left, p.top);
     FrmBiShun->resize(p.width, p.height);
+}
+
+void TFrmMain::KeepStrokeViewOnScreen() {
+    // Once the window manager has framed it, the title bar counts too.
+    const QScreen* s = FrmBiShun->screen() ? FrmBiShun->screen() : QGuiApplication::primaryScreen();
+    if (!s || !FrmBiShun->isVisible()) return;
+    const QRect a = s->availableGeometry(), f = FrmBiShun->frameGeometry(), g = FrmBiShun->geometry();
+    WindowPlacement p;
+    p.left = f.left();
+    p.top = f.top();
+    p.width = g.width();
+    p.height = g.height();
+    const int fw = std::max(0, f.width() - g.width()), fh = std::max(0, f.height() - g.height());
+    const WindowPlacement kept = KeepOnScreen(p, {a.x(), a.y(), a.width(), a.height()}, fw, fh);
+    if (kept.left != p.left || kept.top != p.top) FrmBiShun->move(kept.left, kept.top);
+    if (kept.width != p.width || kept.height != p.height) FrmBiShun->resize(kept.width, kept.height);
 }
 
 void TFrmMain::SaveStrokeViewPlace(const QRect& r) {

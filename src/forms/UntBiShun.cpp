@@ -119,8 +119,10 @@ void TFrmBiShun::ShowNothing(const QString& notice) {
 }
 
 void TFrmBiShun::Advance(double ms) {
+    const int shown = Animation.ShownNumber();
     if (Animation.Advance(ms)) ImgBiShun->SetState(Animation.Done(), Animation.Progress());
-    if (!Animation.Playing()) Changed();
+    // The count and the buttons follow the stroke being written, not only the end.
+    if (!Animation.Playing() || Animation.ShownNumber() != shown) Changed();
 }
 
 void TFrmBiShun::Changed() {

@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 
 #include "Dialogs.h"
 #include "Pictures.h"
@@ -13,6 +14,7 @@
 #include "chain/LinkSearch.h"
 #include "detail/DetailView.h"
 #include "dict/IdiomSearch.h"
+#include "learn/Speech.h"
 #include "platform/AppPath.h"
 #include "platform/GbkText.h"
 #include "platform/ScopeExit.h"
@@ -56,6 +58,7 @@ void TFrmMain::BuildMenu() {
     H1 = Named(menuBar()->addMenu(Q("帮助(&H)")), "H1");
     N1 = Named(H1->addAction(Q("使用说明")), "N1");
     N2 = Named(H1->addAction(Q("关于软件")), "N2");
+    BuildCompanionMenus();
 }
 
 void TFrmMain::BuildTab1() {
@@ -305,10 +308,17 @@ void TFrmMain::GridRavOdiDblClick() {
     if (c < 0 || r < 0 || GridRavOdi->Cell(c, r).size() != 2) return;
     const int i = dict::GridCellIndex({GridRavOdi->ColCount(), GridRavOdi->RowCount()}, c, r, RavOdiIds.size());
     if (i < 0) return;
+    ShowRavOdiEntry(RavOdiIds[static_cast<std::size_t>(i)], GridRavOdi->Cell(c, r));
+}
+
+void TFrmMain::ShowRavOdiEntry(int id, const std::string& ch) {
     SetConnection(0);
-    const detail::RavOdiEntry e = detail::ReadRavOdiEntry(Aconn, Aquery, RavOdiIds[static_cast<std::size_t>(i)]);
+    const detail::RavOdiEntry e = detail::ReadRavOdiEntry(Aconn, Aquery, id);
     Memo1->SetText(detail::FormatRavOdiEntry(e));
-    ShownChar = GridRavOdi->Cell(c, r);
+    ShownChar = ch;
+    ShownCharEntry = ShownEntry{learn::EntryKind::Character, ch, e.pinyin, learn::NumberedPinyin(e.py),
+                                learn::FirstSense(detail::ReplaceBr(e.jijie))};
+    Remember({learn::EntryKind::Character, ch});
     if (FrmBiShun && FrmBiShun->isVisible()) FrmBiShun->ShowCharacter(ShownChar);
 }
 
@@ -351,9 +361,16 @@ void TFrmMain::GridChengYuDblClick() {
     if (c < 0 || r < 0 || GridChengYu->Cell(c, r).empty()) return;
     const int i = dict::GridCellIndex({GridChengYu->ColCount(), GridChengYu->RowCount()}, c, r, ChengYuIds.size());
     if (i < 0) return;
+    ShowChengYuEntry(ChengYuIds[static_cast<std::size_t>(i)]);
+}
+
+void TFrmMain::ShowChengYuEntry(int id) {
     SetConnection(1);
-    const detail::ChengYuEntry e = detail::ReadChengYuEntry(Aconn, Aquery, ChengYuIds[static_cast<std::size_t>(i)]);
+    const detail::ChengYuEntry e = detail::ReadChengYuEntry(Aconn, Aquery, id);
     Memo2->SetText(detail::FormatChengYuEntry(e));
+    ShownIdiomEntry = ShownEntry{learn::EntryKind::Idiom, e.ChengYu, e.PinYin, learn::NumberedPinyin(e.PinYin),
+                                 learn::FirstSense(e.DianGu)};
+    Remember({learn::EntryKind::Idiom, e.ChengYu});
 }
 
 void TFrmMain::GridChengYuMouseUp(Qt::MouseButton button) {
@@ -428,6 +445,8 @@ void TFrmMain::N3Click() {
         PlaceStrokeView();
     }
     FrmBiShun->show();
+    KeepStrokeViewOnScreen();
+    QTimer::singleShot(0, FrmBiShun, [this] { KeepStrokeViewOnScreen(); });
     FrmBiShun->raise();
     FrmBiShun->activateWindow();
     if (ShownChar.empty()) FrmBiShun->ShowNothing(Q("请先查找并显示一个汉字的解释。"));

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QProcess>
 #include <QTabWidget>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 #include "db/Database.h"
 #include "dict/Records.h"
 #include "dict/Scan.h"
+#include "learn/Journal.h"
 #include "platform/HandleFile.h"
 #include "platform/IniFile.h"
 #include "platform/Pump.h"
@@ -130,6 +133,35 @@ public:
     void N2Click();
     void N3Click();
 
+    // ---- the companion: reading aloud, history, word book, text size ----
+    QMenu *L1, *X1;   // 历史, 学习
+    QMenu* LstLiShi;  // the last 20 entries seen, within 历史
+    QAction *ActHouTui, *ActQianJin, *ActLangDu, *ActShengCi, *ActShengCiBen;
+    QAction *ActFangDa, *ActSuoXiao, *ActHuanYuan;
+    class TFrmShengCi* FrmShengCi = nullptr;
+    learn::THistory History;
+    learn::TWordBook WordBook;
+    // The entry each tab shows; the companion acts on the current tab's.
+    struct ShownEntry {
+        learn::EntryKind kind = learn::EntryKind::Character;
+        std::string word, reading, spoken, sense;  // GBK; spoken: as the voice takes it
+    };
+    std::optional<ShownEntry> ShownCharEntry, ShownIdiomEntry;
+    const ShownEntry* CurrentEntry() const;
+    void ActHouTuiClick();
+    void ActQianJinClick();
+    void ActLangDuClick();
+    void ActShengCiClick();
+    void ActShengCiBenClick();
+    // Text size of the entry panes and the chain pane: pixels added to what the window sets.
+    int TextZoom() const { return textZoom_; }
+    void SetTextZoom(int delta);
+    // Shows a kept entry (history, word book) on its tab; false when the dictionary lacks it.
+    bool ShowSeen(const learn::Seen& s, bool remember);
+    std::string JournalPath(const char* name) const;  // beside the settings file
+    void FillHistoryMenu();                           // as the menu opens
+    QProcess* Speech = nullptr;                       // the voice while it speaks
+
     // The stroke-order view, once opened; it follows the character entry shown.
     TFrmBiShun* FrmBiShun = nullptr;
     std::string ShownChar;  // GBK, the character whose entry Memo1 shows
@@ -175,6 +207,13 @@ protected:
 
 private:
     void BuildMenu();
+    void BuildCompanionMenus();
+    void LoadJournal();
+    void SaveHistorySoon();
+    void SaveHistoryNow();
+    void Remember(const learn::Seen& s);
+    void ShowRavOdiEntry(int id, const std::string& ch);
+    void ShowChengYuEntry(int id);
     void BuildTab1();
     void BuildGroupBox();
     void BuildTab2();
@@ -197,6 +236,7 @@ private:
     void LoadLinkWords();
     std::string DatabasePath(int which) const;
     void PlaceStrokeView();
+    void KeepStrokeViewOnScreen();
     void SaveStrokeViewPlace(const QRect& r);
     std::optional<detail::StrokeOrder> FindStrokes(const std::string& gbk);
 
@@ -215,6 +255,11 @@ private:
     std::vector<std::string> indexProblems_;  // why each index file could not be opened
     TDockPage *page1_ = nullptr, *page2_ = nullptr, *page3_ = nullptr;
     std::unique_ptr<detail::TStrokeFile> strokes_;
+    int textZoom_ = 0;
+    std::vector<std::pair<TMemo*, int>> textBase_;  // each pane's size as the window sets it
+    bool navigating_ = false;                       // back and forward add nothing
+    bool historyFailed_ = false;                    // a failed write is said once
+    QTimer* historySave_ = nullptr;
 };
 
 extern TFrmMain* FrmMain;
