@@ -7,7 +7,7 @@ packages=(
   libsqlcipher-dev libbz2-dev liblzma-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
   unicode-data rime-data-wubi
-  fonts-noto-cjk fonts-arphic-uming fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 dbus
+  fonts-noto-cjk fonts-arphic-uming fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 dbus espeak-ng
   xvfb xauth imagemagick
 )
 missing=()

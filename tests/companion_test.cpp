@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -249,4 +251,23 @@ TEST_F(Companion, DamagedFilesAreNamedOnceKeptAsideAndStartedAfresh) {
     f.close();
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_NE(qjtest::ReadFile(dir / "dat/history.txt").find("c\t" + codec::GbkToUtf8("中")), std::string::npos);
+}
+
+TEST(Voice, TheRealVoiceReadsToneNumbersIntoSound) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    if (program.isEmpty()) GTEST_SKIP() << "espeak-ng is not installed";
+    TempDir dir;
+    // Two syllables last longer than one: the voice reads the syllables, not the digits alone.
+    std::vector<qint64> sizes;
+    for (const char* text : {"zhong1", "chang2 zhang3", "yi1 xin1 yi1 yi4"}) {
+        QProcess p;
+        p.start(program, {QStringLiteral("-v"), QStringLiteral("cmn-latn-pinyin"), QStringLiteral("-w"),
+                          QString::fromStdString(dir / "out.wav"), QString::fromLatin1(text)});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitCode(), 0) << text;
+        sizes.push_back(static_cast<qint64>(std::filesystem::file_size(dir / "out.wav")));
+    }
+    EXPECT_GT(sizes[0], 8000);
+    EXPECT_GT(sizes[1], sizes[0]);
+    EXPECT_GT(sizes[2], sizes[1]);
 }
