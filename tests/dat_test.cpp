@@ -115,10 +115,19 @@ TEST_F(RealDat, CharacterIndexRecordsAreWellFormedAndEveryReadingIsPinyin) {
             ASSERT_TRUE(letters.empty()) << numbered;
             if (std::find(toneless.begin(), toneless.end(), all) == toneless.end()) toneless.push_back(all);
         }
+        // The entry shows the most used reading first; the index keeps the order the pinyin
+        // search was built on. Both hold the same readings, unless the field is full.
         std::string joined;
-        for (const std::string& t : toneless)
-            if (joined.size() + t.size() + !joined.empty() <= 19) joined += (joined.empty() ? "" : ",") + t;
-        ASSERT_EQ(readings, joined);
+        for (const std::string& t : toneless) joined += (joined.empty() ? "" : ",") + t;
+        std::vector<std::string> indexed = qjdata::SplitOn(std::string(readings), ',');
+        if (readings.empty()) indexed.clear();
+        std::set<std::string> distinct(indexed.begin(), indexed.end());
+        ASSERT_EQ(distinct.size(), indexed.size()) << readings;
+        for (const std::string& t : indexed)
+            ASSERT_NE(std::find(toneless.begin(), toneless.end(), t), toneless.end()) << readings;
+        if (joined.size() <= 19) {
+            ASSERT_EQ(indexed.size(), toneless.size()) << readings;
+        }
         ASSERT_TRUE(dict::IsBuShou(dict::RecordRadical(r)));
         ASSERT_GT(dict::RecordStrokes(r), 0);
     }
@@ -302,4 +311,19 @@ TEST_F(RealDat, StrokeOrderForEveryCommonCharacter) {
     // 中's first stroke, the left vertical, starts at the top: y grows downwards.
     const auto zhong = strokes.Find(codec::Utf8ToGbk("中"));
     EXPECT_LT(zhong->front().median.front().y, zhong->front().median.back().y);
+}
+
+TEST_F(RealDat, AnEntryShowsItsMostUsedReadingFirst) {
+    std::map<std::string, std::pair<std::string, std::string>> shown;  // character to its readings, marked and numbered
+    for (const auto& r : Rows("RavOdi.db", "SELECT zi, pinyin, py FROM xhzd")) shown[r[0]] = {r[1], r[2]};
+    for (auto [ch, first, numbered] : {std::tuple{"地", "dì,", "di4,"},
+                                       {"长", "cháng,", "chang2,zhang3"},
+                                       {"重", "zhòng,", "zhong4,"},
+                                       {"给", "gěi,", "gei3,"},
+                                       {"的", "de,", "de5,"},
+                                       {"了", "le,", "le5,"},
+                                       {"行", "xíng,", "xing2,"}}) {
+        EXPECT_EQ(shown[ch].first.find(first), 0u) << ch << " " << shown[ch].first;
+        EXPECT_EQ(shown[ch].second.find(numbered), 0u) << ch << " " << shown[ch].second;
+    }
 }

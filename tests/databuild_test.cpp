@@ -349,3 +349,34 @@ TEST(Strokes, OutlinesAndCentreLinesFlippedAndWhatIsRefused) {
                             R"({"strokes": [], "medians": []})", R"([])"})
         EXPECT_FALSE(ParseStrokeEntry(nlohmann::json::parse(bad), s)) << bad;
 }
+
+TEST(Readings, OrderedByTheWordsTheyStandIn) {
+    auto readings = [](std::initializer_list<const char*> marked) {
+        std::vector<Reading> out;
+        for (const char* m : marked) {
+            Reading r;
+            EXPECT_TRUE(ParseReading(m, r)) << m;
+            out.push_back(r);
+        }
+        return out;
+    };
+    ReadingUse use;
+    use.Add("增长", "zēng zhǎng", 2e-8);
+    use.Add("长期", "cháng qī", 9e-9);
+    use.Add("长江", "cháng jiāng", 6e-9);
+    use.Add("长", "cháng", 4e-8);      // alone, as a word of its own
+    use.Add("一样", "yí yàng", 5e-9);  // spoken tone of 一: counts as yī
+    use.Add("不要", "bú yào", 5e-9);
+    use.Add("长长久久", "cháng cháng", 1);  // not syllable for syllable: tells nothing
+    std::vector<Reading> chang = readings({"zhǎng", "cháng", "zhàng"});
+    OrderByUse(chang, use.Of(U'长'));
+    EXPECT_EQ(JoinMarked(chang), "cháng,zhǎng,zhàng");  // 9+6+40 against 20; zhàng, unseen, last
+    std::vector<Reading> yi = readings({"yí", "yī"}), bu = readings({"bú", "bù"});
+    OrderByUse(yi, use.Of(U'一'));
+    OrderByUse(bu, use.Of(U'不'));
+    EXPECT_EQ(JoinMarked(yi), "yī,yí");
+    EXPECT_EQ(JoinMarked(bu), "bù,bú");
+    std::vector<Reading> none = readings({"hǎo", "hào"});
+    OrderByUse(none, use.Of(U'好'));
+    EXPECT_EQ(JoinMarked(none), "hǎo,hào");
+}

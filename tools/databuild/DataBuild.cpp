@@ -179,6 +179,11 @@ SourceSet LoadSources(const Options& o) {
         nlohmann::json::parse(ReadDataSet(o.sources, "pinyin-pro/idiom_pinyin.json", kSourcesSetting));
     for (const auto& [k, v] : readings.items())
         if (v.is_string()) s.wordReadings[k] = v.get<std::string>();
+    const nlohmann::json modern =
+        nlohmann::json::parse(ReadDataSet(o.sources, "pinyin-pro/modern.json", kSourcesSetting));
+    for (const auto& [word, v] : modern.items())
+        if (v.is_array() && v.size() == 2 && v[0].is_string() && v[1].is_number())
+            s.readingUse.Add(word, v[0].get<std::string>(), v[1].get<double>());
     for (const auto& e : s.words) {
         XinhuaWord w{e.value("explanation", ""), e.value("more", "")};
         s.quotes.Add(w.explanation);
@@ -274,7 +279,10 @@ struct CharLookups {
 };
 
 CharReadingsLookup MakeLookup(const SourceSet& s, const std::vector<CharInfo>& chars, CharLookups& cache) {
-    for (const CharInfo& c : chars) cache.chosen[c.cp] = c.readings.readings;
+    // The idioms' readings and their order in the index are derived from the order the
+    // character index keeps, not from the display order by use.
+    for (const CharInfo& c : chars)
+        cache.chosen[c.cp] = c.readings.searchOrder.empty() ? c.readings.readings : c.readings.searchOrder;
     CharReadingsLookup l;
     l.any = [&s, &cache](char32_t cp) -> const std::set<Syllable>& {
         auto it = cache.any.find(cp);
@@ -393,6 +401,12 @@ BuildReport BuildDat(const Options& o) {
 
     std::vector<CharInfo> chars = ChooseCharacters(s.charBase, qj::dict::RavOdiRecordCount, StrictGbk, r.chars);
     AssignRadicalsStrokesReadings(chars, s.unihan, s.radicals, StrictGbk, IsTableRadical, r.chars);
+    for (CharInfo& c : chars) {
+        c.readings.searchOrder = c.readings.readings;
+        OrderByUse(c.readings.readings, s.readingUse.Of(c.cp));
+        if (!c.readings.readings.empty() && !(c.readings.readings[0] == c.readings.searchOrder[0]))
+            ++r.firstReadingByUse;
+    }
     std::vector<CommonTexts> before, after;
     for (CharInfo& c : chars) {
         Explain(c, s, r.texts, r);
@@ -441,6 +455,9 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         f, "  readings: standard (kTGHZ2013) %d, modern %d, historical only %d, none %d; source readings refused %d\n",
         r.chars.standardReadings, r.chars.modernReadings, r.chars.historicalReadings, r.chars.noReadings,
         r.chars.sourceReadingsRefused);
+    std::fprintf(
+        f, "  readings shown most used first (pinyin-pro's modern words): %d entries begin with another reading\n",
+        r.firstReadingByUse);
     std::fprintf(f, "  of the 3,500 common characters, %d no longer carry a kHanyuPinyin reading\n",
                  r.commonWithHistoricalReadings);
     const Coverage& c = r.coverage;

@@ -43,6 +43,7 @@ struct BuildReport {
     Coverage coverage;
     int commonWithHistoricalReadings = 0;  // of the 3,500, readings an earlier build gave from kHanyuPinyin
     int quotesMendedBasic = 0, quotesMendedDetail = 0, readingsCut = 0;
+    int firstReadingByUse = 0;  // entries whose first reading the word list's use changed
     std::size_t idiomCount = 0, fullList = 0, miniList = 0;
     std::string firstIdiom, lastIdiom;
     int idiomSyllablesOutsideBefore = 0, idiomStarsBefore = 0, idiomPrivateUseBefore = 0;
@@ -59,6 +60,7 @@ struct SourceSet {
     std::vector<std::vector<std::string>> bysyk;
     std::vector<std::string> thuocl;
     std::unordered_map<std::string, std::string> wordReadings;  // pinyin-pro: idiom to reading
+    ReadingUse readingUse;  // pinyin-pro's modern words: how much each reading is used
     // derived
     std::unordered_map<std::string, std::vector<XinhuaWord>> xinhuaTexts;  // by character
     std::unordered_map<std::string, const nlohmann::ordered_json*> detailOf;

@@ -40,7 +40,8 @@ std::size_t WriteCharacters(const std::string& dir, const std::vector<CharInfo>&
             const CharInfo& c = chars[i];
             bool cut = false;
             const std::string readings =
-                IndexReadings(c.readings.readings, qj::dict::RavOdiLayout::ReadingsWidth - 1, cut);
+                IndexReadings(c.readings.searchOrder.empty() ? c.readings.readings : c.readings.searchOrder,
+                              qj::dict::RavOdiLayout::ReadingsWidth - 1, cut);
             readingsCut += cut;
             qj::dict::RavOdiRecord rec{};
             if (!qj::dict::PackRavOdiRecord(c.gbk, readings, c.radicalGbk, std::clamp(c.strokes, 1, 255), rec))

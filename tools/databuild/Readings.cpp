@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Utf8.h"
+
 namespace qjdata {
 namespace {
 
@@ -60,6 +62,36 @@ std::set<Syllable> AnyReading(const UnihanEntry* u) {
             if (ParseSyllable(t, s)) out.insert(s);
         }
     return out;
+}
+
+void ReadingUse::Add(std::string_view wordUtf8, std::string_view reading, double frequency) {
+    std::vector<char32_t> chars;
+    for (std::size_t i = 0; i < wordUtf8.size();) chars.push_back(qj::utf8::Next(wordUtf8, i));
+    std::vector<Syllable> syllables = ParseSyllables(reading);
+    // A word whose reading does not go character by character tells nothing.
+    if (syllables.size() != chars.size() || frequency <= 0) return;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        Syllable s = syllables[i];
+        if (chars[i] == U'一' && s.toneless == "yi") s.tone = 1;
+        if (chars[i] == U'不' && s.toneless == "bu") s.tone = 4;
+        use_[chars[i]][s] += frequency;
+    }
+}
+
+const std::map<Syllable, double>* ReadingUse::Of(char32_t cp) const {
+    const auto it = use_.find(cp);
+    return it == use_.end() ? nullptr : &it->second;
+}
+
+void OrderByUse(std::vector<Reading>& readings, const std::map<Syllable, double>* use) {
+    if (!use) return;
+    auto used = [&](const Reading& r) {
+        if (r.syllables.size() != 1) return 0.0;
+        const auto it = use->find(r.syllables[0]);
+        return it == use->end() ? 0.0 : it->second;
+    };
+    std::stable_sort(readings.begin(), readings.end(),
+                     [&](const Reading& a, const Reading& b) { return used(a) > used(b); });
 }
 
 std::string IndexReadings(const std::vector<Reading>& readings, std::size_t maxBytes, bool& cut) {

@@ -3,7 +3,9 @@
 #include "Pinyin.h"
 #include "Unihan.h"
 
+#include <map>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,11 @@ namespace qjdata {
 
 struct ReadingChoice {
     enum Tier { Standard, Modern, Historical, None } tier = None;
-    std::vector<Reading> readings;  // distinct, the customary one first
-    int sourceRefused = 0;          // source readings that are no syllable of Mandarin
+    std::vector<Reading> readings;  // distinct, the customary one first; then the most used first
+    // The order the index record keeps: the pinyin search tries a record's first reading and
+    // what follows the first comma, so this order decides what a typed prefix finds.
+    std::vector<Reading> searchOrder;
+    int sourceRefused = 0;  // source readings that are no syllable of Mandarin
 };
 
 // The 2013 standard dictionary's readings (kTGHZ2013) where it has the character, with
@@ -23,6 +28,23 @@ ReadingChoice ChooseReadings(const UnihanEntry* u, const std::vector<std::string
 
 // Every syllable any reading field of Unihan gives the character, tones included.
 std::set<Syllable> AnyReading(const UnihanEntry* u);
+
+// How much each reading of a character is used: the frequencies of the words it stands in
+// (itself alone among them), summed over a word list, character by character. The list
+// writes 一 and 不 as spoken (yí, bú before a fourth tone); they count as their citation
+// tones yī and bù.
+class ReadingUse {
+public:
+    void Add(std::string_view wordUtf8, std::string_view reading, double frequency);
+    const std::map<Syllable, double>* Of(char32_t cp) const;
+
+private:
+    std::unordered_map<char32_t, std::map<Syllable, double>> use_;
+};
+
+// The most used reading first, then the others by use; readings no word shows keep their
+// order after them. A reading of several syllables (瓩 qiānwǎ) counts as unused.
+void OrderByUse(std::vector<Reading>& readings, const std::map<Syllable, double>* use);
 
 // Toneless, distinct, joined by commas within the width (cut between readings).
 std::string IndexReadings(const std::vector<Reading>& readings, std::size_t maxBytes, bool& cut);
