@@ -252,6 +252,15 @@ void SetEnv(const char* name, const std::optional<QByteArray>& value) {
     else qunsetenv(name);
 }
 
+// A child that writes to ready when it is set up and ends when done's writing end closes;
+// -1 when it cannot be made.
+pid_t ForkWithPipes(int ready[2], int done[2]) {
+    if (pipe(ready) != 0 || pipe(done) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) close(done[1]);
+    return pid;
+}
+
 int Mode(const std::string& path) {
     struct stat st {};
     return lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
@@ -334,13 +343,10 @@ TEST(SingleInstance, AnotherUserWhoTakesTheSocketsPlaceReceivesNothing) {
     const std::string inFolder = folder + "/qingjian-" + hash.toStdString();
     const std::string oldName = t / ("qingjian-" + std::to_string(getuid()) + "-" + hash.toStdString());
     int ready[2], done[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t pid = fork();
+    const pid_t pid = ForkWithPipes(ready, done);
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         // The squatter: binds both names, then counts what reaches it until told to stop.
-        close(done[1]);
         if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(97);
         if (mkdir(folder.c_str(), 0777) != 0 || chmod(folder.c_str(), 0777) != 0) _exit(96);
         std::vector<pollfd> fds;
@@ -399,13 +405,10 @@ TEST_F(Started, ASecondStartReachesTheWindowPastHeldConnections) {
     ASSERT_TRUE(instance.Listen([&](const QStringList& args) { f.SearchFor(G(args.join(QChar(' ')))); }));
     const std::string path = instance.Name().toStdString();
     int ready[2], done[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t pid = fork();
+    const pid_t pid = ForkWithPipes(ready, done);
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         // 1,200 connections that never say anything, held open.
-        close(done[1]);
         rlimit many{4096, 4096};
         setrlimit(RLIMIT_NOFILE, &many);
         for (int i = 0; i < 1200; ++i)
