@@ -165,9 +165,13 @@ TEST_F(Companion, BackAndForwardAcrossTabsAndARestart) {
     EXPECT_NE(f.Memo1->Text().find("汉字：国"), std::string::npos);
     EXPECT_EQ(f.History.All().size(), 3u);  // going back and forward added nothing
     f.FillHistoryMenu();
-    ASSERT_EQ(f.LstLiShi->actions().size(), 3);
-    EXPECT_EQ(G(f.LstLiShi->actions()[0]->text()), "一心一意");
-    f.LstLiShi->actions()[2]->trigger();  // an entry from the menu
+    const QList<QAction*> menu = f.L1->actions();  // 后退, 前进, a separator, the newest first
+    ASSERT_EQ(menu.size(), 6);
+    EXPECT_TRUE(menu[2]->isSeparator());
+    EXPECT_EQ(G(menu[3]->text()), "一心一意");
+    menu[5]->trigger();  // an entry from the menu
+    f.FillHistoryMenu();
+    EXPECT_EQ(f.L1->actions().size(), 7);  // made anew, one entry more
     EXPECT_NE(f.Memo1->Text().find("汉字：中"), std::string::npos);
 
     TFrmMain& g = Open();

@@ -18,6 +18,7 @@
 #include "platform/ScopeExit.h"
 
 #include <cstring>
+#include <utility>
 
 namespace qj::forms {
 namespace {
@@ -36,8 +37,6 @@ void TFrmMain::BuildCompanionMenus() {
     ActHouTui->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     ActQianJin = Named(L1->addAction(Q("前进")), "ActQianJin");
     ActQianJin->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-    L1->addSeparator();
-    LstLiShi = Named(L1->addMenu(Q("最近查看")), "LstLiShi");
     connect(L1, &QMenu::aboutToShow, this, [this] { FillHistoryMenu(); });
     connect(X1, &QMenu::aboutToShow, this, [this] {
         const ShownEntry* e = CurrentEntry();
@@ -95,12 +94,14 @@ void TFrmMain::LoadJournal() {
     if (!history.problem.empty()) startProblems_.push_back(history.problem);
     auto book = learn::LoadWordBook(JournalPath(dat::WordBookFile));
     WordBook = std::move(book.value);
+    UpdateHistoryActions();
     if (!book.problem.empty()) startProblems_.push_back(book.problem);
 }
 
 void TFrmMain::Remember(const learn::Seen& s) {
     if (navigating_ || closing_) return;
     History.Add(s);
+    UpdateHistoryActions();
     SaveHistorySoon();
 }
 
@@ -149,21 +150,32 @@ bool TFrmMain::ShowSeen(const learn::Seen& s, bool remember) {
 
 void TFrmMain::ActHouTuiClick() {
     if (const learn::Seen* s = History.Back()) ShowSeen(*s, false);
+    UpdateHistoryActions();
 }
 
 void TFrmMain::ActQianJinClick() {
     if (const learn::Seen* s = History.Forward()) ShowSeen(*s, false);
+    UpdateHistoryActions();
+}
+
+void TFrmMain::UpdateHistoryActions() {
+    ActHouTui->setEnabled(History.CanGoBack());
+    ActQianJin->setEnabled(History.CanGoForward());
 }
 
 void TFrmMain::FillHistoryMenu() {
-    ActHouTui->setEnabled(History.CanGoBack());
-    ActQianJin->setEnabled(History.CanGoForward());
-    LstLiShi->clear();
-    for (const learn::Seen& s : History.Newest(20)) {
-        QAction* a = LstLiShi->addAction(Q(s.word));
-        connect(a, &QAction::triggered, this, [this, s] { Guarded(this, [&] { ShowSeen(s, true); }); });
+    for (QAction* a : seenActions_) {
+        L1->removeAction(a);
+        a->deleteLater();
     }
-    LstLiShi->setEnabled(!LstLiShi->isEmpty());
+    seenActions_.clear();
+    const std::vector<learn::Seen> newest = History.Newest(20);
+    if (!newest.empty()) seenActions_.push_back(L1->addSeparator());
+    for (const learn::Seen& s : newest) {
+        QAction* a = L1->addAction(Q(s.word));
+        connect(a, &QAction::triggered, this, [this, s] { Guarded(this, [&] { ShowSeen(s, true); }); });
+        seenActions_.push_back(a);
+    }
 }
 
 // ---- the word book ----
@@ -211,12 +223,7 @@ void TFrmMain::ActLangDuClick() {
         return;
     }
     // A new request stops the one still speaking.
-    if (Speech) {
-        Speech->disconnect();
-        Speech->kill();
-        Speech->waitForFinished(500);
-        Speech->deleteLater();
-    }
+    StopSpeaking();
     Speech = new QProcess(this);
     Speech->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Speech->setStandardOutputFile(QProcess::nullDevice());
@@ -227,6 +234,15 @@ void TFrmMain::ActLangDuClick() {
         p->deleteLater();
     });
     Speech->start(program, args);
+}
+
+void TFrmMain::StopSpeaking() {
+    if (!Speech) return;
+    QProcess* p = std::exchange(Speech, nullptr);
+    p->disconnect();
+    p->kill();
+    p->waitForFinished(500);
+    delete p;
 }
 
 // ---- text size ----

@@ -198,7 +198,7 @@ void TFrmMain::FormClose() {
         FrmBiShun->hide();
     }
     if (historySave_ && historySave_->isActive()) SaveHistoryNow();
-    if (Speech) Speech->kill();
+    StopSpeaking();
     IniSet.reset();
     LinkWords.clear();
     Aquery.Close();

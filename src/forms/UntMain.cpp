@@ -48,6 +48,7 @@ TFrmMain::TFrmMain(MainEnvironment env, QWidget* owner) : QMainWindow(owner), en
 }
 
 TFrmMain::~TFrmMain() {
+    StopSpeaking();  // its end must not reach a window that is going
     if (FrmMain == this) FrmMain = nullptr;
 }
 

@@ -134,8 +134,8 @@ public:
     void N3Click();
 
     // ---- the companion: reading aloud, history, word book, text size ----
-    QMenu *L1, *X1;   // 历史, 学习
-    QMenu* LstLiShi;  // the last 20 entries seen, within 历史
+    QMenu *L1, *X1;                      // 历史, 学习
+    std::vector<QAction*> seenActions_;  // 历史's last 20 entries, below 后退 and 前进, made anew as it opens
     QAction *ActHouTui, *ActQianJin, *ActLangDu, *ActShengCi, *ActShengCiBen;
     QAction *ActFangDa, *ActSuoXiao, *ActHuanYuan;
     class TFrmShengCi* FrmShengCi = nullptr;
@@ -161,6 +161,7 @@ public:
     std::string JournalPath(const char* name) const;  // beside the settings file
     void FillHistoryMenu();                           // as the menu opens
     QProcess* Speech = nullptr;                       // the voice while it speaks
+    void StopSpeaking();
 
     // The stroke-order view, once opened; it follows the character entry shown.
     TFrmBiShun* FrmBiShun = nullptr;
@@ -212,6 +213,7 @@ private:
     void SaveHistorySoon();
     void SaveHistoryNow();
     void Remember(const learn::Seen& s);
+    void UpdateHistoryActions();
     void ShowRavOdiEntry(int id, const std::string& ch);
     void ShowChengYuEntry(int id);
     void BuildTab1();
