@@ -25,6 +25,12 @@ inline const std::vector<Char> kChars = {
 inline void WriteFixtureDat(const std::string& dat) {
     std::filesystem::create_directories(dat);
     WriteRavOdi(dat + "/RavOdi.dat", kChars);
+    // The readings with their tones, a line a record.
+    std::string tones =
+        "zhong1,zhong4\nchang2,zhang3\nxing2,hang2,heng2\njiang1\nhe2\nhai3\nguo2\nsha1\nshui3\n"
+        "zhong3,zhong4,chong2\n";
+    for (int i = static_cast<int>(kChars.size()); i < qj::dict::RavOdiRecordCount; ++i) tones += "x1\n";
+    WriteFile(dat + "/PinYinTone.txt", tones);
     WriteChengYu(dat + "/ChengYu.dat", {"百战百胜", "百战不殆", "一心一意", "一举两得"});
     WriteFile(dat + "/ChengYu.txt", "一心一意\r\n意气风发\r\n发愤图强\r\n");
     WriteFile(dat + "/MinChengYu.txt", "一举两得\n");

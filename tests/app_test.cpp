@@ -179,6 +179,9 @@ TEST_F(Started, LookupPrintsTheEntryWithoutAWindow) {
                           {u8"长", 0, "\n笔顺：无\n"},
                           {u8" 百战不殆 ", 0, "成语：百战不殆(b)\n"},
                           {u8"zh", 0, "中 长 种\n"},
+                          {u8"Zhong", 0, "中 种\n"},
+                          {u8"zhong4", 0, "中 种\n"},
+                          {u8"zhōng", 0, "中\n"},
                           {u8"龘", 1, ""},
                           {u8"€", 1, ""}}) {
         SCOPED_TRACE(qjtest::U8(c.text));
@@ -233,11 +236,17 @@ TEST_F(Started, LookupFailsWhenItsOutputCannotBeWritten) {
 TEST(Program, LookupOfTheRealDictionary) {
     if (std::string(QJ_REAL_DAT_DIR).empty()) GTEST_SKIP() << "no dat folder built";
     const std::string appDir = std::filesystem::path(QJ_REAL_DAT_DIR).parent_path().string() + "/";
-    for (auto [text, piece] : {std::pair{"中", "汉字：中"}, {"一心一意", "成语：一心一意(yī xīn yī yì)"}}) {
+    for (auto [text, piece] : {std::pair{"中", "汉字：中"},
+                               {"一心一意", "成语：一心一意(yī xīn yī yì)"},
+                               {"zhong1", "中 忠 终 钟 衷 盅 "},
+                               {"zhong4", "中 仲 众 种 重 "}}) {
         std::ostringstream out, err;
         EXPECT_EQ(app::RunLookup(appDir, Utf8(text), out, err), 0) << err.str();
         EXPECT_NE(out.str().find(Utf8(piece)), std::string::npos) << out.str();
     }
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunLookup(appDir, "zhong1", out, err), 0);
+    for (const char* not1 : {"重", "种"}) EXPECT_EQ(out.str().find(Utf8(not1)), std::string::npos) << not1;
 }
 
 namespace {

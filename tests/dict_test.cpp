@@ -2,6 +2,8 @@
 #include "dict/CharSearch.h"
 #include "dict/IdiomSearch.h"
 #include "dict/Scan.h"
+#include "dict/TypedPinyin.h"
+#include "platform/GbkCodec.h"
 #include "TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -268,4 +270,33 @@ TEST(IdiomSearch, MatchAndScan) {
     EXPECT_EQ(ChengYuGridShape(150, 200, 2).cols, 1);
     const std::vector<std::string> cells = ChengYuGridCells(hits, 2, {4, 1});
     EXPECT_EQ(cells, (std::vector<std::string>{"爱不释手", "爱屋及乌", "", ""}));
+}
+
+TEST(TypedPinyin, AsPeopleTypeItAndWhatIsNoPinyin) {
+    struct Case {
+        const char8_t* typed;
+        const char* toneless;  // nullptr: no pinyin, searched as before
+        int tone;
+    };
+    for (const Case& c : {Case{u8"zhong", "zhong", 0}, {u8"Zhong", "zhong", 0},   {u8"ZHONG1", "zhong", 1},
+                          {u8"zhong1", "zhong", 1},    {u8"zhong 4", "zhong", 4}, {u8"zhong5", "zhong", 5},
+                          {u8"zhong0", "zhong", 5},    {u8"zhōng", "zhong", 1},   {u8"lǜ", "lv", 4},
+                          {u8"lü", "lv", 0},           {u8"lü4", "lv", 4},        {u8"lu:", "lv", 0},
+                          {u8"nu:3", "nv", 3},         {u8"lv", "lv", 0},         {u8"zh", "zh", 0},
+                          {u8"zhōng1", nullptr, 0},  // a mark and a number
+                          {u8"zhong6", nullptr, 0},    {u8"zhong1a", nullptr, 0}, {u8"zhong guo", nullptr, 0},
+                          {u8"zhong ", nullptr, 0},    {u8"1", nullptr, 0},       {u8"中", nullptr, 0},
+                          {u8"zh中", nullptr, 0},      {u8"", nullptr, 0}}) {
+        const std::string gbk = codec::Utf8ToGbk(reinterpret_cast<const char*>(c.typed));
+        const auto t = dict::ParseTypedPinyin(gbk);
+        SCOPED_TRACE(reinterpret_cast<const char*>(c.typed));
+        ASSERT_EQ(t.has_value(), c.toneless != nullptr);
+        if (!t) continue;
+        EXPECT_EQ(t->toneless, c.toneless);
+        EXPECT_EQ(t->tone, c.tone);
+    }
+    EXPECT_TRUE(dict::HasTonedReading("zhong1,zhong4", {"zhong", 4}));
+    EXPECT_FALSE(dict::HasTonedReading("zhong1,zhong4", {"zhong", 3}));
+    EXPECT_FALSE(dict::HasTonedReading("zhong1", {"zho", 1}));  // a whole syllable
+    EXPECT_FALSE(dict::HasTonedReading("", {"zhong", 1}));
 }

@@ -283,8 +283,8 @@ TEST_F(Window, SimpleSearchesByPinyinCharactersAndRadical) {
         const char* typed;
         std::vector<std::int32_t> ids;
     };
-    for (const Case& c :
-         {Case{"  zh ", {1, 2, 10}}, Case{"h", {3, 5, 6}}, Case{"he", {5}}, Case{"Zh", {}}, Case{"国中", {1, 7}}}) {
+    for (const Case& c : {Case{"  zh ", {1, 2, 10}}, Case{"h", {3, 5, 6}}, Case{"he", {5}}, Case{"Zh", {1, 2, 10}},
+                          Case{"国中", {1, 7}}}) {
         f.LedtPinYin->setText(Q(c.typed));
         f.Btn1Click();
         EXPECT_EQ(f.RavOdiIds, c.ids) << c.typed;
@@ -954,4 +954,34 @@ TEST_F(Window, TheFocusIsWhereItWasAfterEverySearch) {
     f.Btn1->setFocus();
     QTest::keyClick(f.Btn1, Qt::Key_Space);
     EXPECT_EQ(QApplication::focusWidget(), f.GridRavOdi);
+}
+
+TEST_F(Window, PinyinAsPeopleTypeItWithOrWithoutATone) {
+    TFrmMain& f = Open();
+    for (auto [typed, found] : {std::pair{u8"zhong", "中种"},
+                                {u8"Zhong", "中种"},
+                                {u8"zhong1", "中"},
+                                {u8"zhōng", "中"},
+                                {u8"zhong4", "中种"},
+                                {u8"zhong 3", "种"},
+                                {u8"zhong5", ""},
+                                {u8"chang2", "长"},
+                                {u8"zhang3", "长"},
+                                {u8"chang3", ""}}) {
+        SCOPED_TRACE(U8(typed));
+        f.LedtPinYin->setText(QString::fromUtf8(reinterpret_cast<const char*>(typed)));
+        f.Btn1Click();
+        EXPECT_EQ(f.RavOdiText, found);
+    }
+    EXPECT_TRUE(messages.empty());
+    std::filesystem::remove(dir / "dat/PinYinTone.txt");
+    TFrmMain& g = Open();
+    g.LedtPinYin->setText(QStringLiteral("zhong1"));
+    g.Btn1Click();
+    EXPECT_EQ(g.RavOdiText, "");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("PinYinTone.txt"), std::string::npos);
+    g.LedtPinYin->setText(QStringLiteral("zhong"));
+    g.Btn1Click();
+    EXPECT_EQ(g.RavOdiText, "中种");  // without a tone, as ever
 }

@@ -10,6 +10,7 @@
 #include "dict/IndexCheck.h"
 #include "dict/Records.h"
 #include "dict/Scan.h"
+#include "dict/TypedPinyin.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
 #include "platform/GbkText.h"
@@ -74,10 +75,18 @@ int LookupCharacters(const std::string& appDir, const std::string& gbk, const st
                      std::string& strokeProblem) {
     THandleFile file;
     LoadIndex(file, appDir + dat::RavOdiIndex, dict::CheckRavOdiIndex);
-    const bool pinyin = gbk[0] >= 'a' && gbk[0] <= 'z';
-    const dict::RavOdiTest test = [&](const dict::RavOdiRecord& r, int) {
-        return pinyin ? dict::MatchPinYin(dict::RecordReadings(r), gbk)
-                      : dict::MatchHanZi(dict::RecordCharacter(r), gbk);
+    // Pinyin as people type it (Zhong, lü, zhōng, zhong1), as the window takes it.
+    const std::optional<dict::TypedPinyin> typed = dict::ParseTypedPinyin(gbk);
+    const bool pinyin = typed || (gbk[0] >= 'a' && gbk[0] <= 'z');
+    const std::string letters = typed ? typed->toneless : gbk;
+    dict::TToneTable tones;
+    if (typed && typed->tone)
+        if (const std::string why = tones.Load(appDir + dat::ToneTable, dict::RavOdiRecordCount); !why.empty())
+            throw DataError(why);
+    const dict::RavOdiTest test = [&](const dict::RavOdiRecord& r, int n) {
+        if (!pinyin) return dict::MatchHanZi(dict::RecordCharacter(r), gbk);
+        return dict::MatchPinYin(dict::RecordReadings(r), letters) &&
+               (!typed || typed->tone == 0 || dict::HasTonedReading(tones.Readings(n), *typed));
     };
     std::vector<std::int32_t> ids;
     std::string chars;  // two bytes a hit

@@ -13,6 +13,8 @@ inline constexpr char Settings[] = "dat/set.ini";
 inline constexpr char AppSettings[] = "dat/app.ini";
 inline constexpr char MakerPage[] = "dat/qingjian.html";
 inline constexpr char StrokeFile[] = "dat/BiShun.dat";
+// Each character record's readings with tone numbers ("zhong1,zhong4"), a line a record.
+inline constexpr char ToneTable[] = "dat/PinYinTone.txt";
 // Beside the settings file, wherever that is: the entries seen and the word book (UTF-8).
 inline constexpr char HistoryFile[] = "history.txt";
 inline constexpr char WordBookFile[] = "shengci.txt";

@@ -10,7 +10,9 @@
 #include "chain/LinkSearch.h"
 #include "detail/MeaningSearch.h"
 #include "dict/CharSearch.h"
+#include "dict/DatFiles.h"
 #include "dict/Records.h"
+#include "dict/TypedPinyin.h"
 #include "platform/GbkText.h"
 #include "platform/ScopeExit.h"
 
@@ -62,9 +64,20 @@ void TFrmMain::FindByBiHua(int strokes) {
     RunCharScan([strokes](const dict::RavOdiRecord& r, int) { return dict::MatchBiHua(r, strokes); });
 }
 
-void TFrmMain::FindByPinYin(const std::string& pinyin) {
-    RunCharScan(
-        [&pinyin](const dict::RavOdiRecord& r, int) { return dict::MatchPinYin(dict::RecordReadings(r), pinyin); });
+void TFrmMain::FindByPinYin(const std::string& pinyin, int tone) {
+    if (tone == 0) {
+        RunCharScan(
+            [&pinyin](const dict::RavOdiRecord& r, int) { return dict::MatchPinYin(dict::RecordReadings(r), pinyin); });
+        return;
+    }
+    // With a tone: what the toneless search finds, if it has that reading with that tone.
+    if (!Tones.Loaded() && toneProblem_.empty())
+        toneProblem_ = Tones.Load(AppDir + dat::ToneTable, dict::RavOdiRecordCount);
+    if (!toneProblem_.empty()) ShowMessage(this, toneProblem_ + "，带声调的拼音查不到结果。");
+    const dict::TypedPinyin typed{pinyin, tone};
+    RunCharScan([&](const dict::RavOdiRecord& r, int n) {
+        return dict::MatchPinYin(dict::RecordReadings(r), pinyin) && dict::HasTonedReading(Tones.Readings(n), typed);
+    });
 }
 
 void TFrmMain::FindByHanZi(const std::string& text) {

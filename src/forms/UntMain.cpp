@@ -14,6 +14,7 @@
 #include "chain/LinkSearch.h"
 #include "detail/DetailView.h"
 #include "dict/IdiomSearch.h"
+#include "dict/TypedPinyin.h"
 #include "learn/Speech.h"
 #include "platform/AppPath.h"
 #include "platform/GbkText.h"
@@ -249,7 +250,10 @@ void TFrmMain::Btn1Click() {
             LedtPinYin->setFocus();
             return;
         }
-        if (t[0] >= 'a' && t[0] <= 'z') FindByPinYin(t);
+        // Pinyin as people type it (Zhong, lü, zhōng, zhong1); anything else as before.
+        if (const std::optional<dict::TypedPinyin> typed = dict::ParseTypedPinyin(t))
+            FindByPinYin(typed->toneless, typed->tone);
+        else if (t[0] >= 'a' && t[0] <= 'z') FindByPinYin(t);
         else FindByHanZi(t);
     }
     if (RdoBuShou->isChecked()) {

@@ -23,6 +23,7 @@
 #include "db/Database.h"
 #include "dict/Records.h"
 #include "dict/Scan.h"
+#include "dict/TypedPinyin.h"
 #include "learn/Journal.h"
 #include "platform/HandleFile.h"
 #include "platform/IniFile.h"
@@ -173,7 +174,9 @@ public:
 
     // ---- searches ----
     void FindByBiHua(int strokes);
-    void FindByPinYin(const std::string& pinyin);
+    // tone: 1-5 finds only the characters with that reading in that tone; 0 any.
+    void FindByPinYin(const std::string& pinyin, int tone = 0);
+    dict::TToneTable Tones;  // read at the first search with a tone
     void FindByHanZi(const std::string& text);
     void FindByBuShou(const std::string& radical, int radicalStrokes, int remaining);
     void FindCombined(const std::string& initial, const std::string& radical, int minStrokes,
@@ -258,6 +261,7 @@ private:
     TDockPage *page1_ = nullptr, *page2_ = nullptr, *page3_ = nullptr;
     std::unique_ptr<detail::TStrokeFile> strokes_;
     int textZoom_ = 0;
+    std::string toneProblem_;                       // why the tone table cannot be had, said at each such search
     std::vector<std::pair<TMemo*, int>> textBase_;  // each pane's size as the window sets it
     bool navigating_ = false;                       // back and forward add nothing
     bool historyFailed_ = false;                    // a failed write is said once

@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include "dict/DatFiles.h"
+
 #include "Sources.h"
 #include "Texts.h"
 #include "db/Database.h"
@@ -61,6 +63,10 @@ std::size_t WriteCharacters(const std::string& dir, const std::vector<CharInfo>&
         Rethrow(e);
     }
     WriteWhole(dir + "/RavOdi.dat", index);
+    // The readings with their tones, a line a record, for searches that give a tone.
+    std::string tones;
+    for (const CharInfo& c : chars) tones += JoinNumbered(c.readings.readings) + "\n";
+    WriteWhole(dir + "/" + std::string(qj::dat::ToneTable).substr(4), tones);
     return index.size();
 }
 
