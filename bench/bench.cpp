@@ -24,6 +24,7 @@
 #include "StrokePainter.h"
 #include "UntMain.h"
 #include "app/Environment.h"
+#include "variant/Simplified.h"
 #include "db/Database.h"
 #include "detail/StrokeData.h"
 #include "dict/CharSearch.h"
@@ -240,6 +241,24 @@ void StrokeFrameLongest(benchmark::State& st) {
     }
 }
 BENCHMARK(StrokeFrameLongest)->Unit(benchmark::kMillisecond);
+
+// One conversion of a typed text to simplified forms, the converter loaded once before.
+void Simplify(benchmark::State& st) {
+    variant::TSimplifier& s = variant::TSimplifier::Shared();
+    const std::string text = st.range(0) ? "千鈞一髮" : "長";  // GBK, as the window hands it over
+    for (auto _ : st) benchmark::DoNotOptimize(s.Simplify(text));
+}
+BENCHMARK(Simplify)->Arg(0)->Arg(1)->ArgName("idiom")->Unit(benchmark::kMicrosecond);
+
+// A pinyin search with a tone (zhong1) through the window.
+void TonedPinYinSearch(benchmark::State& st) {
+    forms::TFrmMain& f = Window();
+    f.RdoPinYin->setChecked(true);
+    f.LedtPinYin->setText(QStringLiteral("zhong1"));
+    Measure(
+        st, [&] { return double(f.RavOdiIds.size()); }, [&] { f.Btn1Click(); });
+}
+BENCHMARK(TonedPinYinSearch)->Unit(benchmark::kMillisecond);
 
 void Chain(benchmark::State& st) {
     forms::TFrmMain& f = Window();

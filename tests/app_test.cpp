@@ -238,6 +238,8 @@ TEST(Program, LookupOfTheRealDictionary) {
     const std::string appDir = std::filesystem::path(QJ_REAL_DAT_DIR).parent_path().string() + "/";
     for (auto [text, piece] : {std::pair{"中", "汉字：中"},
                                {"一心一意", "成语：一心一意(yī xīn yī yì)"},
+                               {"長", "汉字：长"},
+                               {"千鈞一髮", "成语：千钧一发"},
                                {"zhong1", "中 忠 终 钟 衷 盅 "},
                                {"zhong4", "中 仲 众 种 重 "}}) {
         std::ostringstream out, err;

@@ -4,6 +4,7 @@
 #include "dict/Scan.h"
 #include "dict/TypedPinyin.h"
 #include "platform/GbkCodec.h"
+#include "variant/Simplified.h"
 #include "TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -299,4 +300,26 @@ TEST(TypedPinyin, AsPeopleTypeItAndWhatIsNoPinyin) {
     EXPECT_FALSE(dict::HasTonedReading("zhong1,zhong4", {"zhong", 3}));
     EXPECT_FALSE(dict::HasTonedReading("zhong1", {"zho", 1}));  // a whole syllable
     EXPECT_FALSE(dict::HasTonedReading("", {"zhong", 1}));
+}
+
+TEST(Simplified, TraditionalFormsToTheDictionarysOwn) {
+    variant::TSimplifier& s = variant::TSimplifier::Shared();
+    ASSERT_TRUE(s.Problem().empty()) << s.Problem();
+    for (auto [typed, simplified] : {std::pair{u8"長", u8"长"},
+                                     {u8"國", u8"国"},
+                                     {u8"發", u8"发"},
+                                     {u8"髮", u8"发"},
+                                     {u8"後", u8"后"},
+                                     {u8"千鈞一髮", u8"千钧一发"},
+                                     {u8"中国", u8"中国"},
+                                     {u8"zhong", u8"zhong"},
+                                     {u8"", u8""}}) {
+        const std::string gbk = codec::Utf8ToGbk(reinterpret_cast<const char*>(typed));
+        EXPECT_EQ(s.Simplify(gbk), codec::Utf8ToGbk(reinterpret_cast<const char*>(simplified)))
+            << reinterpret_cast<const char*>(typed);
+    }
+    EXPECT_EQ(variant::WithSimplified(codec::Utf8ToGbk(reinterpret_cast<const char*>(u8"長"))),
+              codec::Utf8ToGbk(reinterpret_cast<const char*>(u8"長长")));
+    EXPECT_EQ(variant::WithSimplified(codec::Utf8ToGbk(reinterpret_cast<const char*>(u8"长"))),
+              codec::Utf8ToGbk(reinterpret_cast<const char*>(u8"长")));
 }

@@ -149,9 +149,15 @@ protected:
         QApplication::processEvents();
         return f;
     }
+    // Shows the character's own entry (a traditional form finds its simplified one first).
     void Look(TFrmMain& f, const char* ch) {
         f.LedtPinYin->setText(Q(ch));
         f.Btn1Click();
+        for (int c = 0; c < f.GridRavOdi->ColCount(); ++c)
+            if (f.GridRavOdi->Cell(c, 0) == ch) {
+                f.GridRavOdi->SelectCell(c, 0);
+                f.GridRavOdiDblClick();
+            }
     }
     std::string app;
     qjtest::TempDir settings;

@@ -985,3 +985,21 @@ TEST_F(Window, PinyinAsPeopleTypeItWithOrWithoutATone) {
     g.Btn1Click();
     EXPECT_EQ(g.RavOdiText, "中种");  // without a tone, as ever
 }
+
+TEST_F(Window, TraditionalFormsFindTheirSimplifiedOnesToo) {
+    TFrmMain& f = Open();
+    f.LedtPinYin->setText(Q("長國"));
+    f.Btn1Click();
+    EXPECT_EQ(f.RavOdiText, "长国");  // the fixture has only the simplified forms
+    EXPECT_NE(f.Memo1->Text().find("汉字：长"), std::string::npos);
+    f.LedtChengYu->setText(Q("百戰不殆"));
+    f.BtnChengYuClick();
+    EXPECT_EQ(f.ChengYuIds, std::vector<std::int32_t>{2});
+    f.LedtChengYu->setText(Q("百戰="));
+    f.BtnChengYuClick();
+    EXPECT_EQ(f.ChengYuIds, (std::vector<std::int32_t>{1, 2}));
+    f.LedtChengYu->setText(Q("百战="));  // as typed, as ever
+    f.BtnChengYuClick();
+    EXPECT_EQ(f.ChengYuIds, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(messages.empty());
+}

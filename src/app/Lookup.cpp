@@ -11,6 +11,7 @@
 #include "dict/Records.h"
 #include "dict/Scan.h"
 #include "dict/TypedPinyin.h"
+#include "variant/Simplified.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
 #include "platform/GbkText.h"
@@ -118,9 +119,13 @@ int RunLookup(const std::string& appDir, const std::string& text, std::ostream& 
     }
     try {
         const std::string password = ReadDatabasePassword(appDir);
-        if (gbk.size() >= 8 && LookupIdiom(appDir, gbk, password, out)) return 0;
+        // As typed and, where it differs, with its traditional forms simplified.
+        const std::string simplified = variant::TSimplifier::Shared().Simplify(gbk);
+        if (gbk.size() >= 8 && (LookupIdiom(appDir, gbk, password, out) ||
+                                (simplified != gbk && LookupIdiom(appDir, simplified, password, out))))
+            return 0;
         std::string strokeProblem;
-        const int found = LookupCharacters(appDir, gbk, password, out, strokeProblem);
+        const int found = LookupCharacters(appDir, variant::WithSimplified(gbk), password, out, strokeProblem);
         if (!strokeProblem.empty()) throw DataError(strokeProblem);
         return found > 0 ? 0 : 1;
     } catch (const Error& e) {

@@ -1,5 +1,7 @@
 #include "dict/IdiomSearch.h"
 
+#include <algorithm>
+
 #include "platform/GbkText.h"
 
 namespace qj::dict {
@@ -23,6 +25,11 @@ bool MatchChengYu(std::string_view pattern, std::string_view idiom) {
 
 ScanEnd ScanChengYu(THandleFile& file, std::string_view pattern, std::vector<std::int32_t>& ids, std::string& hitText,
                     const ScanHooks& hooks) {
+    return ScanChengYu(file, std::vector<std::string>{std::string(pattern)}, ids, hitText, hooks);
+}
+
+ScanEnd ScanChengYu(THandleFile& file, const std::vector<std::string>& patterns, std::vector<std::int32_t>& ids,
+                    std::string& hitText, const ScanHooks& hooks) {
     ids.clear();
     hitText.clear();
     file.SeekStart();
@@ -33,7 +40,8 @@ ScanEnd ScanChengYu(THandleFile& file, std::string_view pattern, std::vector<std
         buf.fill(0);
         file.Read(buf.data(), buf.size());
         const std::string_view idiom = RecordIdiom(buf);
-        if (MatchChengYu(pattern, idiom)) {
+        if (std::any_of(patterns.begin(), patterns.end(),
+                        [&](const std::string& p) { return MatchChengYu(p, idiom); })) {
             ids.push_back(j + 1);
             hitText += idiom;
             hitText += '$';

@@ -23,6 +23,10 @@ bool MatchChengYu(std::string_view pattern, std::string_view idiom);
 // into a zeroed buffer, test, and on a hit append the number and "idiom$".
 ScanEnd ScanChengYu(THandleFile& file, std::string_view pattern, std::vector<std::int32_t>& ids, std::string& hitText,
                     const ScanHooks& hooks);
+// The same with more patterns: a record is a hit when any of them fits (a text as typed and
+// as converted to simplified forms).
+ScanEnd ScanChengYu(THandleFile& file, const std::vector<std::string>& patterns, std::vector<std::int32_t>& ids,
+                    std::string& hitText, const ScanHooks& hooks);
 
 // Idiom grid: width / column width columns (at least 1), hits / cols + 1 rows.
 GridShape ChengYuGridShape(int gridWidth, int colWidth, std::size_t hits);

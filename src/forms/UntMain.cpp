@@ -15,6 +15,7 @@
 #include "detail/DetailView.h"
 #include "dict/IdiomSearch.h"
 #include "dict/TypedPinyin.h"
+#include "variant/Simplified.h"
 #include "learn/Speech.h"
 #include "platform/AppPath.h"
 #include "platform/GbkText.h"
@@ -254,7 +255,7 @@ void TFrmMain::Btn1Click() {
         if (const std::optional<dict::TypedPinyin> typed = dict::ParseTypedPinyin(t))
             FindByPinYin(typed->toneless, typed->tone);
         else if (t[0] >= 'a' && t[0] <= 'z') FindByPinYin(t);
-        else FindByHanZi(t);
+        else FindByHanZi(variant::WithSimplified(t));  // 長 finds 長 and 长
     }
     if (RdoBuShou->isChecked()) {
         if (SelBuShou.empty() || SelBuShouBiHua == 0) {
@@ -342,14 +343,17 @@ void TFrmMain::BtnChengYuClick() {
         return;
     }
     const TSearchRun run{BtnChengYu};
-    const std::string pattern = dict::MakeChengYuPattern(t);
+    // As typed and, where it differs, with its traditional forms simplified (千鈞一髮).
+    std::vector<std::string> patterns{dict::MakeChengYuPattern(t)};
+    if (const std::string s = variant::TSimplifier::Shared().Simplify(t); s != t)
+        patterns.push_back(dict::MakeChengYuPattern(s));
     std::string hitText;
     TPump pump = MakePump(64);
     ScopeExit count([&] { pumps_ += pump.Steps(); });
     dict::ScanHooks hooks;
     hooks.progress = [this](int n) { ProgChengYu->SetPosition(n); };
     hooks.pump = &pump;
-    if (dict::ScanChengYu(ChengYuFile, pattern, ChengYuIds, hitText, hooks) == dict::ScanEnd::Stopped || closing_)
+    if (dict::ScanChengYu(ChengYuFile, patterns, ChengYuIds, hitText, hooks) == dict::ScanEnd::Stopped || closing_)
         return;
     const dict::GridShape shape =
         dict::ChengYuGridShape(GridChengYu->width(), GridChengYu->DefaultColWidth(), ChengYuIds.size());
