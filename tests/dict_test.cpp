@@ -2,6 +2,7 @@
 #include "dict/CharSearch.h"
 #include "dict/IdiomSearch.h"
 #include "dict/Scan.h"
+#include "dict/TextLookUp.h"
 #include "dict/TypedPinyin.h"
 #include "platform/GbkCodec.h"
 #include "variant/Simplified.h"
@@ -322,4 +323,30 @@ TEST(Simplified, TraditionalFormsToTheDictionarysOwn) {
               codec::Utf8ToGbk(reinterpret_cast<const char*>(u8"長长")));
     EXPECT_EQ(variant::WithSimplified(codec::Utf8ToGbk(reinterpret_cast<const char*>(u8"长"))),
               codec::Utf8ToGbk(reinterpret_cast<const char*>(u8"长")));
+}
+
+TEST(TextLookUp, WhatATextMetAnywhereAsksFor) {
+    using Kind = TextLookUp::Kind;
+    struct Case {
+        const char8_t* text;
+        Kind kind;
+        const char8_t* looked;
+    };
+    for (const Case& c : {Case{u8"国", Kind::Characters, u8"国"},
+                          {u8" 中国。\n", Kind::Characters, u8"中国"},
+                          {u8"“一心一意”", Kind::Long, u8"一心一意"},
+                          {u8"我们去中国吧", Kind::Long, u8"我们去中国吧"},
+                          {u8"zhong1", Kind::Pinyin, u8"zhong1"},
+                          {u8"Zhōng", Kind::Pinyin, u8"Zhōng"},
+                          {u8"。，！", Kind::None, u8""},
+                          {u8"12", Kind::None, u8""},
+                          {u8"", Kind::None, u8""}}) {
+        const TextLookUp t = PlanLookUp(codec::Utf8ToGbk(reinterpret_cast<const char*>(c.text)));
+        EXPECT_EQ(t.kind, c.kind) << reinterpret_cast<const char*>(c.text);
+        EXPECT_EQ(t.text, codec::Utf8ToGbk(reinterpret_cast<const char*>(c.looked)));
+    }
+    const auto known = [](std::string_view c) { return c == codec::Utf8ToGbk(reinterpret_cast<const char*>(u8"中")); };
+    EXPECT_EQ(FirstKnownCharacter(codec::Utf8ToGbk(reinterpret_cast<const char*>(u8"我们去中国")), known),
+              codec::Utf8ToGbk(reinterpret_cast<const char*>(u8"中")));
+    EXPECT_EQ(FirstKnownCharacter(codec::Utf8ToGbk(reinterpret_cast<const char*>(u8"我们")), known), "");
 }

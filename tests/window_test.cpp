@@ -10,6 +10,7 @@
 #include "UntHelp.h"
 #include "UntMain.h"
 #include "app/Environment.h"
+#include "app/SingleInstance.h"
 #include "detail/DetailView.h"
 #include "platform/GbkCodec.h"
 #include "platform/IniFile.h"
@@ -20,6 +21,8 @@
 #include <QScrollBar>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QTimer>
@@ -1001,5 +1004,75 @@ TEST_F(Window, TraditionalFormsFindTheirSimplifiedOnesToo) {
     f.LedtChengYu->setText(Q("百战="));  // as typed, as ever
     f.BtnChengYuClick();
     EXPECT_EQ(f.ChengYuIds, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(messages.empty());
+}
+
+namespace {
+
+// A point inside the first place a text stands in a pane.
+QPoint PointOf(TMemo* pane, const char* gbk) {
+    const int at = pane->toPlainText().indexOf(Q(gbk));
+    QTextCursor c(pane->document());
+    c.setPosition(at);
+    pane->setTextCursor(c);
+    pane->ensureCursorVisible();
+    const QRect r = pane->cursorRect(c);
+    return {r.left() + 4, r.center().y()};
+}
+
+}  // namespace
+
+TEST_F(Window, ACharacterMetInAnEntryASelectionOrTheClipboardIsLookedUp) {
+    TFrmMain& f = Open();
+    f.LedtPinYin->setText(Q("中"));
+    f.Btn1Click();
+    f.Memo1->SetText(f.Memo1->Text() + "\r\n例：中国人。");
+    // Ctrl+click on 国: its entry.
+    QTest::mouseClick(f.Memo1->viewport(), Qt::LeftButton, Qt::ControlModifier, PointOf(f.Memo1, "国"));
+    EXPECT_NE(f.Memo1->Text().find("汉字：国"), std::string::npos);
+    EXPECT_EQ(f.ShownChar, "国");
+    // A plain click is a click.
+    QTest::mouseClick(f.Memo1->viewport(), Qt::LeftButton, {}, PointOf(f.Memo1, "国"));
+    EXPECT_EQ(f.ShownChar, "国");
+
+    // The panes' menu offers 查“X” first, for the selected text or the character under the pointer.
+    QMenu* offered = nullptr;
+    std::string first;
+    f.OnPaneMenu = [&](QMenu* m) {
+        offered = m;
+        first = G(m->actions().at(0)->text());
+        m->actions().at(0)->trigger();
+    };
+    f.MeoLink->SetText("1：百战不殆->殆尽\r\n");
+    const QPoint beside = PointOf(f.MeoLink, "殆尽");
+    QTextCursor sel(f.MeoLink->document());
+    sel.setPosition(2);
+    sel.setPosition(6, QTextCursor::KeepAnchor);
+    f.MeoLink->setTextCursor(sel);
+    f.PaneMenu(f.MeoLink, beside);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(first, "查“百战不殆”");
+    EXPECT_EQ(f.Page1->currentIndex(), 1);  // four characters: the idiom
+    EXPECT_EQ(f.ChengYuIds, std::vector<std::int32_t>{2});
+    f.Page1->setCurrentIndex(0);
+    f.Memo1->SetText("水");
+    f.PaneMenu(f.Memo1, PointOf(f.Memo1, "水"));
+    EXPECT_EQ(first, "查“水”");
+    EXPECT_EQ(f.ShownChar, "水");
+
+    // A sentence: no idiom, so its first character with an entry, said in the status line.
+    f.LookUp("我们去海边");
+    EXPECT_EQ(f.ShownChar, "海");
+    EXPECT_EQ(f.Page1->currentIndex(), 0);
+    EXPECT_NE(G(f.LblZhuangTai->text()).find("海"), std::string::npos);
+
+    // The clipboard, and a selection handed over by a later start.
+    QGuiApplication::clipboard()->setText(Q("江"));
+    f.ActJianTieBan->trigger();
+    EXPECT_EQ(f.ShownChar, "江");
+    app::TakeHandOver(f, {QString::fromLatin1(app::LookUpMark), Q("河")});
+    EXPECT_EQ(f.ShownChar, "河");
+    app::TakeHandOver(f, {Q("国")});
+    EXPECT_EQ(f.ShownChar, "国");
     EXPECT_TRUE(messages.empty());
 }

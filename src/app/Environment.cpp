@@ -2,6 +2,8 @@
 
 #include "app/AppSettings.h"
 #include "app/SettingsLocation.h"
+#include "app/SingleInstance.h"
+#include "QtText.h"
 #include "platform/AppPath.h"
 
 #include <QCoreApplication>
@@ -30,6 +32,17 @@ void InstallQtTranslation() {
     auto* texts = new QTranslator(QCoreApplication::instance());
     if (texts->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(texts);
+}
+
+void TakeHandOver(forms::TFrmMain& window, const QStringList& args) {
+    if (args.size() == 2 && args[0] == QLatin1String(LookUpMark)) {
+        if (window.isMinimized()) window.showNormal();
+        window.raise();
+        window.activateWindow();
+        window.LookUp(forms::G(args[1]));
+        return;
+    }
+    window.SearchFor(forms::G(args.join(QChar(' '))));
 }
 
 }  // namespace qj::app

@@ -3,6 +3,8 @@
 // desktop's "open" and the application settings beside it.
 #include "UntMain.h"
 
+#include <QStringList>
+
 namespace qj::app {
 
 forms::MainEnvironment MakeEnvironment(const std::string& executablePath);
@@ -10,5 +12,9 @@ forms::MainEnvironment MakeEnvironment(const std::string& executablePath);
 // Qt's own texts (OK, Copy, Paste …) in Chinese, as the program's are; call once the
 // application object exists.
 void InstallQtTranslation();
+
+// What a later start handed over: a command line's text, searched as typed, or (--selection)
+// a text met anywhere. The window comes to the front either way.
+void TakeHandOver(forms::TFrmMain& window, const QStringList& args);
 
 }  // namespace qj::app

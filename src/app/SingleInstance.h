@@ -23,6 +23,10 @@ namespace qj::app {
 // runtimeDir: $XDG_RUNTIME_DIR, or empty; privateRoot: where the fallback folder is made.
 std::string SocketPath(const std::string& appDir, const std::string& runtimeDir, const std::string& privateRoot);
 
+// A hand-over that begins with this is a text met anywhere (--selection), looked up as such;
+// any other is a command line's text.
+inline constexpr char LookUpMark[] = "--look-up";
+
 class TSingleInstance : public QObject {
 public:
     explicit TSingleInstance(const std::string& appDir, QObject* parent = nullptr);

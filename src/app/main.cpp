@@ -1,5 +1,6 @@
 // 青简书阁: the entry. Errors that reach the event loop go to the error display.
 #include <QApplication>
+#include <QClipboard>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
@@ -35,11 +36,13 @@ void Print(std::FILE* to, const std::string& gbk) { std::fputs(qj::codec::GbkToU
 
 constexpr char kUsage[] =
     "用法：qingjian [文字]\n"
+    "      qingjian --selection\n"
     "      qingjian --lookup 文字\n"
     "\n"
     "打开青简书阁（已打开时把它提到前面），并查找所给的文字：汉字在新华字典中查，\n"
     "字母按拼音查，四个字以上也在成语字典中查。\n"
     "\n"
+    "  --selection    查找在别的程序里选中的文字（没有选中时查剪贴板）\n"
     "  --lookup 文字  不打开窗口，把条目以 UTF-8 文本写到标准输出；\n"
     "                 找到时退出码为 0，找不到为 1，数据出错、没有文字或无法写出为 2\n"
     "                 （原因写到标准错误）\n"
@@ -50,6 +53,7 @@ constexpr char kUsage[] =
 
 int main(int argc, char** argv) {
     std::string text;
+    bool selection = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -78,6 +82,10 @@ int main(int argc, char** argv) {
             }
             return status;
         }
+        if (a == "--selection") {
+            selection = true;
+            continue;
+        }
         if (a.starts_with("--")) {
             std::fprintf(stderr, "qingjian: unknown option %s\n\n", a.c_str());
             Print(stderr, kUsage);
@@ -94,19 +102,27 @@ int main(int argc, char** argv) {
 
     const std::string exe = qj::ExecutablePath();
     qj::app::TSingleInstance instance(qj::FolderOf(exe));
-    const QString typed = QString::fromLocal8Bit(text.c_str());
-    if (instance.HandToRunning({typed})) return 0;
+    // --selection: the text selected anywhere (X11's primary selection, or Wayland's where the
+    // compositor offers it), else the clipboard; looked up as a text met anywhere.
+    QStringList handed{QString::fromLocal8Bit(text.c_str())};
+    if (selection) {
+        const QClipboard* board = QGuiApplication::clipboard();
+        QString picked = board->supportsSelection() ? board->text(QClipboard::Selection) : QString();
+        if (picked.trimmed().isEmpty()) picked = board->text(QClipboard::Clipboard);
+        handed = {QString::fromLatin1(qj::app::LookUpMark), picked};
+    }
+    if (instance.HandToRunning(handed)) return 0;
     try {
         qj::forms::TFrmMain frmMain(qj::app::MakeEnvironment(exe));
         instance.Listen([&frmMain](const QStringList& args) {
-            qj::forms::Guarded(&frmMain, [&] { frmMain.SearchFor(qj::forms::G(args.join(QChar(' ')))); });
+            qj::forms::Guarded(&frmMain, [&] { qj::app::TakeHandOver(frmMain, args); });
         });
         // From the close on, a later start opens a window of its own.
         frmMain.OnClosing = [&instance] { instance.StopListening(); };
         frmMain.show();
-        if (!text.empty())
-            QTimer::singleShot(0, &frmMain, [&frmMain, typed] {
-                qj::forms::Guarded(&frmMain, [&] { frmMain.SearchFor(qj::forms::G(typed)); });
+        if (!text.empty() || selection)
+            QTimer::singleShot(0, &frmMain, [&frmMain, handed] {
+                qj::forms::Guarded(&frmMain, [&] { qj::app::TakeHandOver(frmMain, handed); });
             });
         QApplication::exec();
     } catch (const qj::Error& e) {

@@ -66,6 +66,7 @@ void TFrmMain::setVisible(bool visible) {
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != this && PaneClicked(watched, e)) return true;
     if (watched == this && e->type() == QEvent::Paint) {
         removeEventFilter(this);
         QTimer::singleShot(0, this, [this] { AfterFirstPaint(); });

@@ -44,6 +44,7 @@ TFrmMain::TFrmMain(MainEnvironment env, QWidget* owner) : QMainWindow(owner), en
     BuildTab3();
     SetTabOrder();
     ConnectHandlers();
+    BuildLookUp();
     // A size to start with; the settings file gives the window its own at the first show.
     SetClientSize(979, 830);
     FrmMain = this;

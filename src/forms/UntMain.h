@@ -164,6 +164,18 @@ public:
     QProcess* Speech = nullptr;                       // the voice while it speaks
     void StopSpeaking();
 
+    // ---- looking up what the reader meets ----
+    QLabel* LblZhuangTai;    // the status line, in the menu bar's corner
+    QAction* ActJianTieBan;  // 查剪贴板
+    // A text from a selection, the clipboard or an entry: 1 to 3 characters by the character
+    // search, 4 or more as an idiom first, else by the first character the dictionary holds.
+    void LookUp(const std::string& gbk);
+    // Shows the panes' menu (with 查“X” first); tests take the menu instead.
+    void PaneMenu(TMemo* pane, QPoint at);
+    std::function<void(QMenu*)> OnPaneMenu;
+    std::string PaneLookUpText(TMemo* pane, QPoint at) const;
+    bool HasCharEntry(std::string_view gbkChar) const;
+
     // The stroke-order view, once opened; it follows the character entry shown.
     TFrmBiShun* FrmBiShun = nullptr;
     std::string ShownChar;  // GBK, the character whose entry Memo1 shows
@@ -212,6 +224,8 @@ protected:
 private:
     void BuildMenu();
     void BuildCompanionMenus();
+    void BuildLookUp();
+    bool PaneClicked(QObject* watched, QEvent* e);
     void LoadJournal();
     void SaveHistorySoon();
     void SaveHistoryNow();

@@ -1,0 +1,133 @@
+// Looking up what the reader meets: a character in an entry (Ctrl+click, or the panes' menu),
+// the selection or the clipboard. The rule of what a text asks for lives in dict/TextLookUp.
+#include "UntMain.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTextBlock>
+
+#include "Dialogs.h"
+#include "QtText.h"
+#include "dict/Records.h"
+#include "dict/TextLookUp.h"
+
+#include <cstring>
+
+namespace qj::forms {
+namespace {
+
+// The character under a point of a text pane's viewport; empty beside the text.
+QString CharAt(const QPlainTextEdit* pane, QPoint at) {
+    const QTextDocument* doc = pane->document();
+    const int nearest = pane->cursorForPosition(at).position();
+    // The nearest place lies between two characters: the one whose box holds the point.
+    for (int p : {nearest - 1, nearest}) {
+        if (p < 0 || p + 1 >= doc->characterCount()) continue;
+        QTextCursor a(const_cast<QTextDocument*>(doc)), b(const_cast<QTextDocument*>(doc));
+        a.setPosition(p);
+        b.setPosition(p + 1);
+        const QRect ra = pane->cursorRect(a), rb = pane->cursorRect(b);
+        const int right = rb.top() == ra.top() ? rb.left() : pane->viewport()->width();
+        if (at.y() >= ra.top() && at.y() <= ra.bottom() && at.x() >= ra.left() && at.x() < right) {
+            const QChar ch = doc->characterAt(p);
+            if (ch.isSpace() || ch == QChar::ParagraphSeparator) return {};
+            return QString(ch);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void TFrmMain::BuildLookUp() {
+    LblZhuangTai = Named(new QLabel(menuBar()), "LblZhuangTai");
+    LblZhuangTai->setContentsMargins(8, 0, 8, 0);
+    menuBar()->setCornerWidget(LblZhuangTai, Qt::TopRightCorner);
+    ActJianTieBan = Named(X1->addAction(Q("查剪贴板")), "ActJianTieBan");
+    ActJianTieBan->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    connect(ActJianTieBan, &QAction::triggered, this,
+            [this] { Guarded(this, [this] { LookUp(G(QGuiApplication::clipboard()->text())); }); });
+    for (TMemo* m : {Memo1, Memo2, MeoLink}) {
+        m->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m, &QWidget::customContextMenuRequested, this, [this, m](QPoint at) { PaneMenu(m, at); });
+        m->viewport()->installEventFilter(this);
+    }
+}
+
+std::string TFrmMain::PaneLookUpText(TMemo* pane, QPoint at) const {
+    const QString selected = pane->textCursor().selectedText();
+    return G(selected.isEmpty() ? CharAt(pane, at) : selected);
+}
+
+void TFrmMain::PaneMenu(TMemo* pane, QPoint at) {
+    std::unique_ptr<QMenu> menu(pane->createStandardContextMenu(at));
+    const std::string text = PaneLookUpText(pane, at);
+    const dict::TextLookUp plan = dict::PlanLookUp(text);
+    if (plan.kind != dict::TextLookUp::Kind::None) {
+        const std::string shown = plan.text.size() > 12 ? plan.text.substr(0, 12) + "…" : plan.text;
+        QAction* look = new QAction(Q("查“" + shown + "”"), menu.get());
+        look->setObjectName("ActChaZi");
+        connect(look, &QAction::triggered, this, [this, text] { Guarded(this, [&] { LookUp(text); }); });
+        QAction* first = menu->actions().value(0);
+        menu->insertAction(first, look);
+        menu->insertSeparator(first);
+    }
+    if (OnPaneMenu) OnPaneMenu(menu.get());
+    else menu->exec(pane->viewport()->mapToGlobal(at));
+}
+
+bool TFrmMain::PaneClicked(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::MouseButtonRelease) return false;
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (me->button() != Qt::LeftButton || !(me->modifiers() & Qt::ControlModifier)) return false;
+    for (TMemo* m : {Memo1, Memo2, MeoLink})
+        if (watched == m->viewport()) {
+            const std::string text = G(CharAt(m, me->position().toPoint()));
+            if (text.empty()) return false;
+            Guarded(this, [&] { LookUp(text); });
+            return true;
+        }
+    return false;
+}
+
+bool TFrmMain::HasCharEntry(std::string_view gbkChar) const {
+    const std::string_view index = RavOdiFile.Contents();
+    dict::RavOdiRecord r;
+    for (std::size_t n = 0; (n + 1) * r.size() <= index.size(); ++n) {
+        std::memcpy(r.data(), index.data() + n * r.size(), r.size());
+        if (dict::RecordCharacter(r) == gbkChar) return true;
+    }
+    return false;
+}
+
+void TFrmMain::LookUp(const std::string& gbk) {
+    if (!indexFilesLoaded_) AfterFirstPaint();
+    const dict::TextLookUp plan = dict::PlanLookUp(gbk);
+    LblZhuangTai->clear();
+    switch (plan.kind) {
+        case dict::TextLookUp::Kind::None: LblZhuangTai->setText(Q("没有可查的字")); return;
+        case dict::TextLookUp::Kind::Pinyin:
+        case dict::TextLookUp::Kind::Characters: SearchFor(plan.text); return;
+        case dict::TextLookUp::Kind::Long: break;
+    }
+    // An idiom first; a longer text (a sentence) by its first character with an entry.
+    Page1->setCurrentIndex(1);
+    LedtChengYu->setText(Q(plan.text));
+    if (BtnChengYu->isEnabled()) BtnChengYu->click();
+    if (!ChengYuIds.empty()) return;
+    const std::string first =
+        dict::FirstKnownCharacter(plan.text, [this](std::string_view c) { return HasCharEntry(c); });
+    if (first.empty()) {
+        LblZhuangTai->setText(Q("“" + plan.text.substr(0, 8) + "…”中没有字典里的字"));
+        Page1->setCurrentIndex(0);
+        return;
+    }
+    SearchFor(first);
+    LblZhuangTai->setText(Q("不是成语，查的是其中第一个字典里有的字“" + first + "”"));
+}
+
+}  // namespace qj::forms
