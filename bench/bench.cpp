@@ -25,6 +25,13 @@
 #include "UntMain.h"
 #include "app/Environment.h"
 #include "variant/Simplified.h"
+#include "detail/StrokeData.h"
+#include "handwriting/Recognizer.h"
+#include "platform/GbkCodec.h"
+#ifdef QJ_BENCH_COMMON_CHARS
+#include "Sources.h"
+#include <nlohmann/json.hpp>
+#endif
 #include "db/Database.h"
 #include "detail/StrokeData.h"
 #include "dict/CharSearch.h"
@@ -259,6 +266,69 @@ void TonedPinYinSearch(benchmark::State& st) {
         st, [&] { return double(f.RavOdiIds.size()); }, [&] { f.Btn1Click(); });
 }
 BENCHMARK(TonedPinYinSearch)->Unit(benchmark::kMillisecond);
+
+// Handwriting: one recognition of 中 (4 strokes, along its centre lines), per stroke.
+void HandwritingRecognition(benchmark::State& st) {
+    detail::TStrokeFile file(DatDir() + "/BiShun.dat");
+    handwriting::TRecognizer rec;
+    const auto strokes = file.Find("中");
+    if (!rec.Problem().empty() || !strokes) {
+        st.SkipWithError("no recogniser or stroke data");
+        return;
+    }
+    std::vector<handwriting::InkStroke> ink;
+    for (const detail::Stroke& s : *strokes) {
+        ink.emplace_back();
+        for (detail::StrokePoint p : s.median) ink.back().push_back({p.x, p.y});
+    }
+    for (auto _ : st) benchmark::DoNotOptimize(rec.Classify(ink, 30));
+    st.counters["strokes"] = static_cast<double>(ink.size());
+    st.counters["ms_per_stroke"] =
+        benchmark::Counter(static_cast<double>(ink.size()) * 1000.0,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(HandwritingRecognition)->Unit(benchmark::kMillisecond);
+
+#ifdef QJ_BENCH_COMMON_CHARS
+// Handwriting accuracy over the 3,500 common characters written along the centre lines of
+// the stroke data (y already points down there): the share found among the first 10, with
+// every stroke as written and with the middle stroke drawn backwards.
+void HandwritingAccuracy(benchmark::State& st) {
+    const nlohmann::json common =
+        nlohmann::json::parse(qjdata::ReadDataSet(QJ_SOURCES_DIR, "mapull/char_common_detail.json", "QJ_SOURCES_DIR"));
+    detail::TStrokeFile file(DatDir() + "/BiShun.dat");
+    handwriting::TRecognizer rec;
+    if (!rec.Problem().empty()) {
+        st.SkipWithError("no recogniser");
+        return;
+    }
+    double first = 0, ten = 0, backward = 0, n = 0;
+    for (auto _ : st) {
+        for (const auto& e : common) {
+            const std::string ch = codec::Utf8ToGbk(e.value("char", ""));
+            const auto strokes = file.Find(ch);
+            if (!strokes) continue;
+            std::vector<handwriting::InkStroke> ink;
+            for (const detail::Stroke& s : *strokes) {
+                ink.emplace_back();
+                for (detail::StrokePoint p : s.median) ink.back().push_back({p.x, p.y});
+            }
+            const auto found = rec.Classify(ink, 10);
+            ++n;
+            first += !found.empty() && found[0] == ch;
+            ten += std::find(found.begin(), found.end(), ch) != found.end();
+            std::reverse(ink[ink.size() / 2].begin(), ink[ink.size() / 2].end());
+            const auto turned = rec.Classify(ink, 10);
+            backward += std::find(turned.begin(), turned.end(), ch) != turned.end();
+        }
+    }
+    st.counters["characters"] = n;
+    st.counters["top1_pct"] = 100 * first / n;
+    st.counters["top10_pct"] = 100 * ten / n;
+    st.counters["top10_one_backward_pct"] = 100 * backward / n;
+}
+BENCHMARK(HandwritingAccuracy)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+#endif
 
 void Chain(benchmark::State& st) {
     forms::TFrmMain& f = Window();

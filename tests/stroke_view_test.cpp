@@ -7,6 +7,8 @@
 #include "StrokePainter.h"
 #include "UntBiShun.h"
 #include "UntMain.h"
+#include "UntShouXie.h"
+#include "handwriting/Recognizer.h"
 #include "app/Environment.h"
 #include "platform/IniFile.h"
 
@@ -287,4 +289,69 @@ TEST_F(StrokeView, TheCountFollowsThePlayingAndAPlaceOffTheScreenComesBack) {
                                                 "第 4 笔 / 共 4 笔"}));
     EXPECT_TRUE(prevWhilePlaying);
     f->close();
+}
+
+TEST_F(StrokeView, HandwritingThroughThePadFindsWhatWasWritten) {
+    auto f = Open();
+    f->ActShouXie->trigger();
+    TFrmShouXie* pad = f->FrmShouXie;
+    ASSERT_TRUE(pad && pad->isVisible());
+    ASSERT_FALSE(pad->LblShouXie->isVisible()) << G(pad->LblShouXie->text());
+    pad->resize(340, 470);
+    QApplication::processEvents();
+    TInkPad* ink = pad->ImgShouXie;
+    detail::TStrokeFile strokes(app + "dat/BiShun.dat");
+    // Each character written along its centre lines, smaller than the pad and off its middle.
+    for (const char* ch : {"中", "国", "我", "爱"}) {
+        SCOPED_TRACE(ch);
+        const auto order = strokes.Find(ch);
+        ASSERT_TRUE(order);
+        const double scale = ink->width() * 0.6 / 1024.0;
+        auto at = [&](detail::StrokePoint p) {
+            return QPoint(static_cast<int>(10 + p.x * scale), static_cast<int>(20 + p.y * scale));
+        };
+        for (const detail::Stroke& s : *order) {
+            QTest::mousePress(ink, Qt::LeftButton, {}, at(s.median.front()));
+            for (std::size_t i = 1; i < s.median.size(); ++i) QTest::mouseMove(ink, at(s.median[i]));
+            QTest::mouseRelease(ink, Qt::LeftButton, {}, at(s.median.back()));
+        }
+        EXPECT_EQ(ink->Strokes().size(), order->size());
+        const std::vector<std::string> shown = pad->Shown();
+        ASSERT_FALSE(shown.empty());
+        const auto place = std::find(shown.begin(), shown.end(), ch) - shown.begin();
+        EXPECT_LT(place, 3) << "candidates " << G(pad->GridShouXie->item(0, 0)->text());
+        // Enter takes the first candidate: its entry is shown and the pad is cleared.
+        QTest::keyClick(pad, Qt::Key_Return);
+        EXPECT_EQ(f->ShownChar, shown[0]);
+        EXPECT_NE(f->Memo1->Text().find("汉字：" + shown[0]), std::string::npos);
+        EXPECT_TRUE(ink->Strokes().empty());
+    }
+    // 退一笔 takes the last stroke back; a digit picks its candidate.
+    QTest::mousePress(ink, Qt::LeftButton, {}, QPoint(40, 100));
+    QTest::mouseMove(ink, QPoint(250, 100));
+    QTest::mouseRelease(ink, Qt::LeftButton, {}, QPoint(250, 100));
+    ASSERT_FALSE(pad->Shown().empty());  // 一, among others
+    QTest::mouseClick(pad->BtnUndo, Qt::LeftButton);
+    EXPECT_TRUE(ink->Strokes().empty());
+    EXPECT_TRUE(pad->Shown().empty());
+    QTest::mousePress(ink, Qt::LeftButton, {}, QPoint(40, 100));
+    QTest::mouseRelease(ink, Qt::LeftButton, {}, QPoint(250, 100));
+    const std::vector<std::string> shown = pad->Shown();
+    ASSERT_GE(shown.size(), 2u);
+    QTest::keyClick(pad, Qt::Key_2);
+    EXPECT_EQ(f->ShownChar, shown[1]);
+    f->close();
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST(Handwriting, AMissingModelIsNamedAndTheDrawingIsNormalised) {
+    handwriting::TRecognizer none("/nonexistent/model");
+    EXPECT_NE(G(Q(none.Problem())).find("tegaki-zinnia-simplified-chinese"), std::string::npos);
+    EXPECT_TRUE(none.Classify({{{1, 1}, {2, 2}}}, 10).empty());
+    // A small drawing in a corner is laid into the model's square, centred, its shape kept.
+    const auto n = handwriting::Normalised({{{10, 10}, {30, 10}}, {{20, 0}, {20, 40}}}, 300);
+    EXPECT_FLOAT_EQ(n[1][0].y, 30);  // 40 high becomes 240, from 30 to 270
+    EXPECT_FLOAT_EQ(n[1][1].y, 270);
+    EXPECT_FLOAT_EQ(n[0][0].x, 90);  // 20 wide becomes 120, centred: 90 to 210
+    EXPECT_FLOAT_EQ(n[0][1].x, 210);
 }

@@ -47,6 +47,9 @@ void TFrmMain::BuildLookUp() {
     LblZhuangTai = Named(new QLabel(menuBar()), "LblZhuangTai");
     LblZhuangTai->setContentsMargins(8, 0, 8, 0);
     menuBar()->setCornerWidget(LblZhuangTai, Qt::TopRightCorner);
+    ActShouXie = Named(X1->addAction(Q("手写输入")), "ActShouXie");
+    ActShouXie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(ActShouXie, &QAction::triggered, this, [this] { Guarded(this, [this] { ActShouXieClick(); }); });
     ActJianTieBan = Named(X1->addAction(Q("查剪贴板")), "ActJianTieBan");
     ActJianTieBan->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(ActJianTieBan, &QAction::triggered, this,

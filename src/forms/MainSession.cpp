@@ -11,6 +11,7 @@
 
 #include "Dialogs.h"
 #include "Pictures.h"
+#include "UntShouXie.h"
 #include "QtText.h"
 #include "chain/LinkSearch.h"
 #include "dict/BuShouTable.h"
@@ -194,9 +195,14 @@ void TFrmMain::FormClose() {
         }
     }
     if (FrmBiShun) {
-        if (FrmBiShun->isVisible()) SaveStrokeViewPlace(QRect(FrmBiShun->pos(), FrmBiShun->size()));
+        if (FrmBiShun->isVisible()) SaveToolWindowPlace("bishun", QRect(FrmBiShun->pos(), FrmBiShun->size()));
         FrmBiShun->OnHide = nullptr;
         FrmBiShun->hide();
+    }
+    if (FrmShouXie) {
+        if (FrmShouXie->isVisible()) SaveToolWindowPlace("shouxie", QRect(FrmShouXie->pos(), FrmShouXie->size()));
+        FrmShouXie->OnHide = nullptr;
+        FrmShouXie->hide();
     }
     if (historySave_ && historySave_->isActive()) SaveHistoryNow();
     StopSpeaking();
@@ -226,16 +232,17 @@ std::optional<detail::StrokeOrder> TFrmMain::FindStrokes(const std::string& gbk)
     return strokes_->Find(gbk);
 }
 
-void TFrmMain::PlaceStrokeView() {
+// The tool windows (the stroke view, the handwriting pad) open beside the main window at
+// first, then where the user left them, kept in their own section of the settings file.
+void TFrmMain::PlaceToolWindow(QWidget* w, const char* section) {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     WindowPlacement p;
-    p.width = FrmBiShun->width();
-    p.height = FrmBiShun->height();
-    // Beside the main window at first, then where the user left it.
+    p.width = w->width();
+    p.height = w->height();
     p.left = frameGeometry().right() + 1;
     p.top = frameGeometry().top();
     if (IniSet)
-        if (const std::optional<Rect> r = ReadWindowPlace(*IniSet, "bishun")) {
+        if (const std::optional<Rect> r = ReadWindowPlace(*IniSet, section)) {
             p.left = r->left;
             p.top = r->top;
             p.width = r->width;
@@ -245,15 +252,15 @@ void TFrmMain::PlaceStrokeView() {
         const QRect a = s->availableGeometry();
         p = KeepOnScreen(p, {a.x(), a.y(), a.width(), a.height()}, 0, 0);
     }
-    FrmBiShun->move(p.left, p.top);
-    FrmBiShun->resize(p.width, p.height);
+    w->move(p.left, p.top);
+    w->resize(p.width, p.height);
 }
 
-void TFrmMain::KeepStrokeViewOnScreen() {
+void TFrmMain::KeepToolWindowOnScreen(QWidget* w) {
     // Once the window manager has framed it, the title bar counts too.
-    const QScreen* s = FrmBiShun->screen() ? FrmBiShun->screen() : QGuiApplication::primaryScreen();
-    if (!s || !FrmBiShun->isVisible()) return;
-    const QRect a = s->availableGeometry(), f = FrmBiShun->frameGeometry(), g = FrmBiShun->geometry();
+    const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!s || !w->isVisible()) return;
+    const QRect a = s->availableGeometry(), f = w->frameGeometry(), g = w->geometry();
     WindowPlacement p;
     p.left = f.left();
     p.top = f.top();
@@ -261,14 +268,22 @@ void TFrmMain::KeepStrokeViewOnScreen() {
     p.height = g.height();
     const int fw = std::max(0, f.width() - g.width()), fh = std::max(0, f.height() - g.height());
     const WindowPlacement kept = KeepOnScreen(p, {a.x(), a.y(), a.width(), a.height()}, fw, fh);
-    if (kept.left != p.left || kept.top != p.top) FrmBiShun->move(kept.left, kept.top);
-    if (kept.width != p.width || kept.height != p.height) FrmBiShun->resize(kept.width, kept.height);
+    if (kept.left != p.left || kept.top != p.top) w->move(kept.left, kept.top);
+    if (kept.width != p.width || kept.height != p.height) w->resize(kept.width, kept.height);
 }
 
-void TFrmMain::SaveStrokeViewPlace(const QRect& r) {
+void TFrmMain::ShowToolWindow(QWidget* w) {
+    w->show();
+    KeepToolWindowOnScreen(w);
+    QTimer::singleShot(0, w, [this, w] { KeepToolWindowOnScreen(w); });
+    w->raise();
+    w->activateWindow();
+}
+
+void TFrmMain::SaveToolWindowPlace(const char* section, const QRect& r) {
     if (!IniSet || keepSettingsFile_) return;
     try {
-        WriteWindowPlace(*IniSet, "bishun", {r.x(), r.y(), r.width(), r.height()});
+        WriteWindowPlace(*IniSet, section, {r.x(), r.y(), r.width(), r.height()});
     } catch (const Error& err) {
         ShowError(this, err.what());
     }

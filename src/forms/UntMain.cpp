@@ -11,6 +11,7 @@
 #include "UntAbout.h"
 #include "UntBuShou.h"
 #include "UntHelp.h"
+#include "UntShouXie.h"
 #include "chain/LinkSearch.h"
 #include "detail/DetailView.h"
 #include "dict/IdiomSearch.h"
@@ -451,16 +452,40 @@ void TFrmMain::N3Click() {
     if (!FrmBiShun) {
         FrmBiShun =
             Named(new TFrmBiShun(this, [this](const std::string& gbk) { return FindStrokes(gbk); }), "FrmBiShun");
-        FrmBiShun->OnHide = [this](const QRect& r) { SaveStrokeViewPlace(r); };
-        PlaceStrokeView();
+        FrmBiShun->OnHide = [this](const QRect& r) { SaveToolWindowPlace("bishun", r); };
+        PlaceToolWindow(FrmBiShun, "bishun");
     }
-    FrmBiShun->show();
-    KeepStrokeViewOnScreen();
-    QTimer::singleShot(0, FrmBiShun, [this] { KeepStrokeViewOnScreen(); });
-    FrmBiShun->raise();
-    FrmBiShun->activateWindow();
+    ShowToolWindow(FrmBiShun);
     if (ShownChar.empty()) FrmBiShun->ShowNothing(Q("请先查找并显示一个汉字的解释。"));
     else if (FrmBiShun->Character() != ShownChar) FrmBiShun->ShowCharacter(ShownChar);
+}
+
+}  // namespace qj::forms
+
+namespace qj::forms {
+
+void TFrmMain::ActShouXieClick() {
+    if (!FrmShouXie) {
+        recognizer_ = std::make_unique<handwriting::TRecognizer>();
+        FrmShouXie = Named(new TFrmShouXie(
+                               this, [this](const auto& strokes) { return HandwritingCandidates(strokes); },
+                               [this](const std::string& ch) { SearchFor(ch); }, recognizer_->Problem()),
+                           "FrmShouXie");
+        FrmShouXie->OnHide = [this](const QRect& r) { SaveToolWindowPlace("shouxie", r); };
+        PlaceToolWindow(FrmShouXie, "shouxie");
+    }
+    ShowToolWindow(FrmShouXie);
+}
+
+std::vector<std::string> TFrmMain::HandwritingCandidates(const std::vector<handwriting::InkStroke>& strokes) {
+    if (!indexFilesLoaded_) AfterFirstPaint();
+    std::vector<std::string> out;
+    // More than are shown, so that ten remain once those the dictionary lacks are left out.
+    for (const std::string& c : recognizer_->Classify(strokes, 30)) {
+        if (HasCharEntry(c)) out.push_back(c);
+        if (out.size() == 10) break;
+    }
+    return out;
 }
 
 }  // namespace qj::forms

@@ -24,6 +24,7 @@
 #include "dict/Records.h"
 #include "dict/Scan.h"
 #include "dict/TypedPinyin.h"
+#include "handwriting/Recognizer.h"
 #include "learn/Journal.h"
 #include "platform/HandleFile.h"
 #include "platform/IniFile.h"
@@ -164,6 +165,13 @@ public:
     QProcess* Speech = nullptr;                       // the voice while it speaks
     void StopSpeaking();
 
+    // ---- handwriting (手写输入) ----
+    QAction* ActShouXie;
+    class TFrmShouXie* FrmShouXie = nullptr;
+    void ActShouXieClick();
+    // The recognised characters the dictionary holds, best first, at most ten.
+    std::vector<std::string> HandwritingCandidates(const std::vector<handwriting::InkStroke>& strokes);
+
     // ---- looking up what the reader meets ----
     QLabel* LblZhuangTai;    // the status line, in the menu bar's corner
     QAction* ActJianTieBan;  // 查剪贴板
@@ -254,9 +262,11 @@ private:
     void RunCharScan(const dict::RavOdiTest& test);
     void LoadLinkWords();
     std::string DatabasePath(int which) const;
-    void PlaceStrokeView();
-    void KeepStrokeViewOnScreen();
-    void SaveStrokeViewPlace(const QRect& r);
+    void PlaceToolWindow(QWidget* w, const char* section);
+    void KeepToolWindowOnScreen(QWidget* w);
+    void ShowToolWindow(QWidget* w);
+    void SaveToolWindowPlace(const char* section, const QRect& r);
+    std::unique_ptr<handwriting::TRecognizer> recognizer_;
     std::optional<detail::StrokeOrder> FindStrokes(const std::string& gbk);
 
     MainEnvironment env_;
