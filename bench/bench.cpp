@@ -283,9 +283,9 @@ void HandwritingRecognition(benchmark::State& st) {
     }
     for (auto _ : st) benchmark::DoNotOptimize(rec.Classify(ink, 30));
     st.counters["strokes"] = static_cast<double>(ink.size());
-    st.counters["ms_per_stroke"] =
-        benchmark::Counter(static_cast<double>(ink.size()) * 1000.0,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds a stroke (1m is a millisecond).
+    st.counters["per_stroke"] = benchmark::Counter(
+        static_cast<double>(ink.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(HandwritingRecognition)->Unit(benchmark::kMillisecond);
 
