@@ -171,7 +171,8 @@ TEST_F(Started, LookupPrintsTheEntryWithoutAWindow) {
     struct Case {
         const char8_t* text;
         int status;
-        const char* out;  // a piece of the output
+        const char* out;       // a piece of the output
+        const char* why = "";  // a piece of what standard error says
     };
     // Texts as typed in a terminal (UTF-8); € is no GBK character.
     for (const Case& c : {Case{u8"中", 0, "汉字：中"},
@@ -182,14 +183,24 @@ TEST_F(Started, LookupPrintsTheEntryWithoutAWindow) {
                           {u8"Zhong", 0, "中 种\n"},
                           {u8"zhong4", 0, "中 种\n"},
                           {u8"zhōng", 0, "中\n"},
-                          {u8"龘", 1, ""},
-                          {u8"€", 1, ""}}) {
+                          {u8"国中", 0, "汉字：国"},
+                          {u8"龘", 1, "", "新华字典里没有“龘”"},
+                          {u8"zhong6", 1, "", "不是拼音"},
+                          {u8"chang3", 1, "", "没有读“chang3”的字"},
+                          {u8"一二三四", 1, "", "成语字典里没有"},
+                          {u8"€", 1, "", "新华字典里没有"}}) {
         SCOPED_TRACE(qjtest::U8(c.text));
         std::ostringstream out, err;
         EXPECT_EQ(app::RunLookup(dir.Path() + "/", qjtest::U8(c.text), out, err), c.status);
         EXPECT_NE(out.str().find(Utf8(c.out)), std::string::npos) << out.str();
         EXPECT_EQ(out.str().find('\r'), std::string::npos);
-        EXPECT_TRUE(err.str().empty()) << err.str();
+        if (*c.why) EXPECT_NE(err.str().find(Utf8(c.why)), std::string::npos) << err.str();
+        else EXPECT_TRUE(err.str().empty()) << err.str();
+    }
+    {
+        std::ostringstream out, err;
+        EXPECT_EQ(app::RunLookup(dir.Path() + "/", Utf8("国中"), out, err), 0);
+        EXPECT_LT(out.str().find(Utf8("汉字：国")), out.str().find(Utf8("汉字：中")));  // in the text's order
     }
     // Data errors: status 2, the cause on the error stream.
     {

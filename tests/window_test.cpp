@@ -995,6 +995,10 @@ TEST_F(Window, TraditionalFormsFindTheirSimplifiedOnesToo) {
     f.Btn1Click();
     EXPECT_EQ(f.RavOdiText, "长国");  // the fixture has only the simplified forms
     EXPECT_NE(f.Memo1->Text().find("汉字：长"), std::string::npos);
+    EXPECT_NE(f.Memo1->Text().find(")\r\n繁体：長\r\n"), std::string::npos) << f.Memo1->Text();  // the form typed
+    f.GridRavOdi->SelectCell(1, 0);
+    f.GridRavOdiDblClick();
+    EXPECT_NE(f.Memo1->Text().find("繁体：國"), std::string::npos);
     f.LedtChengYu->setText(Q("百戰不殆"));
     f.BtnChengYuClick();
     EXPECT_EQ(f.ChengYuIds, std::vector<std::int32_t>{2});

@@ -17,6 +17,7 @@
 #include "platform/GbkText.h"
 #include "platform/HandleFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 
@@ -72,8 +73,28 @@ bool LookupIdiom(const std::string& appDir, const std::string& gbk, const std::s
     return false;
 }
 
-int LookupCharacters(const std::string& appDir, const std::string& gbk, const std::string& password, std::ostream& out,
-                     std::string& strokeProblem) {
+// The hits in the order their characters stand in `order` (hits it lacks keep file order, after).
+void InTextOrder(std::vector<std::int32_t>& ids, std::string& chars, const std::string& order) {
+    std::vector<std::size_t> by(ids.size());
+    for (std::size_t i = 0; i < by.size(); ++i) by[i] = i;
+    auto place = [&](std::size_t i) {
+        const int p = gbk::Pos(chars.substr(2 * i, 2), order);
+        return p > 0 ? static_cast<std::size_t>(p) : order.size() + 1;
+    };
+    std::stable_sort(by.begin(), by.end(), [&](std::size_t a, std::size_t b) { return place(a) < place(b); });
+    std::vector<std::int32_t> sortedIds;
+    std::string sortedChars;
+    for (std::size_t i : by) {
+        sortedIds.push_back(ids[i]);
+        sortedChars += chars.substr(2 * i, 2);
+    }
+    ids = std::move(sortedIds);
+    chars = std::move(sortedChars);
+}
+
+// gbk: the text as typed; order: the characters in the order they are printed.
+int LookupCharacters(const std::string& appDir, const std::string& gbk, const std::string& order,
+                     const std::string& password, std::ostream& out, std::string& strokeProblem) {
     THandleFile file;
     LoadIndex(file, appDir + dat::RavOdiIndex, dict::CheckRavOdiIndex);
     // Pinyin as people type it (Zhong, lü, zhōng, zhong1), as the window takes it.
@@ -98,6 +119,7 @@ int LookupCharacters(const std::string& appDir, const std::string& gbk, const st
         if (!ids.empty()) out << "\n";
         return static_cast<int>(ids.size());
     }
+    InTextOrder(ids, chars, order);
     detail::TStrokeFile strokes(appDir + dat::StrokeFile);
     db::TDbConnection conn;
     db::TDbQuery query(conn);
@@ -107,6 +129,18 @@ int LookupCharacters(const std::string& appDir, const std::string& gbk, const st
         out << ForTerminal(StrokeLine(strokes, chars.substr(2 * i, 2), strokeProblem)) << "\n";
     }
     return static_cast<int>(ids.size());
+}
+
+// Why nothing was found, in words.
+std::string NotFound(const std::string& gbk) {
+    if (const auto typed = dict::ParseTypedPinyin(gbk))
+        return "没有读“" + gbk + "”的字" + (typed->tone ? "（带声调）" : "");
+    const bool letters = gbk[0] >= 'a' && gbk[0] <= 'z';
+    bool chinese = false;
+    for (unsigned char c : gbk) chinese = chinese || gbk::IsLeadByte(c);
+    if (letters || !chinese) return "“" + gbk + "”不是拼音，也没有汉字";
+    if (gbk.size() >= 8) return "成语字典里没有“" + gbk + "”，新华字典里也没有其中的字";
+    return "新华字典里没有“" + gbk + "”";
 }
 
 }  // namespace
@@ -125,8 +159,11 @@ int RunLookup(const std::string& appDir, const std::string& text, std::ostream& 
                                 (simplified != gbk && LookupIdiom(appDir, simplified, password, out))))
             return 0;
         std::string strokeProblem;
-        const int found = LookupCharacters(appDir, variant::WithSimplified(gbk), password, out, strokeProblem);
+        // A traditional form's simplified one first, as the window shows it; else as typed.
+        const int found = LookupCharacters(appDir, variant::WithSimplified(gbk),
+                                           simplified == gbk ? gbk : simplified + gbk, password, out, strokeProblem);
         if (!strokeProblem.empty()) throw DataError(strokeProblem);
+        if (found == 0) err << "qingjian: " << codec::GbkToUtf8(NotFound(gbk)) << "\n";
         return found > 0 ? 0 : 1;
     } catch (const Error& e) {
         err << "qingjian: " << codec::GbkToUtf8(e.what()) << "\n";

@@ -125,6 +125,7 @@ void TFrmMain::SaveHistoryNow() {
 
 bool TFrmMain::ShowSeen(const learn::Seen& s, bool remember) {
     if (!indexFilesLoaded_) AfterFirstPaint();
+    typedForms_.clear();
     const bool idiom = s.kind == learn::EntryKind::Idiom;
     const std::string_view index = (idiom ? ChengYuFile : RavOdiFile).Contents();
     const std::size_t size = idiom ? dict::ChengYuRecordSize : dict::RavOdiRecordSize;

@@ -257,7 +257,10 @@ void TFrmMain::Btn1Click() {
         if (const std::optional<dict::TypedPinyin> typed = dict::ParseTypedPinyin(t))
             FindByPinYin(typed->toneless, typed->tone);
         else if (t[0] >= 'a' && t[0] <= 'z') FindByPinYin(t);
-        else FindByHanZi(variant::WithSimplified(t));  // 長 finds 長 and 长
+        else {
+            NoteTypedForms(t);
+            FindByHanZi(variant::WithSimplified(t));  // 長 finds 長 and 长
+        }
     }
     if (RdoBuShou->isChecked()) {
         if (SelBuShou.empty() || SelBuShouBiHua == 0) {
@@ -322,7 +325,13 @@ void TFrmMain::GridRavOdiDblClick() {
 void TFrmMain::ShowRavOdiEntry(int id, const std::string& ch) {
     SetConnection(0);
     const detail::RavOdiEntry e = detail::ReadRavOdiEntry(Aconn, Aquery, id);
-    Memo1->SetText(detail::FormatRavOdiEntry(e));
+    std::string text = detail::FormatRavOdiEntry(e);
+    // Reached from a traditional form typed: that form named below the header (发 from 髮).
+    if (const auto typed = typedForms_.find(ch); typed != typedForms_.end()) {
+        const std::size_t header = text.find("\r\n", 2);
+        if (header != std::string::npos) text.insert(header + 2, "繁体：" + typed->second + "\r\n");
+    }
+    Memo1->SetText(text);
     ShownChar = ch;
     ShownCharEntry = ShownEntry{learn::EntryKind::Character, ch, e.pinyin, learn::NumberedPinyin(e.py),
                                 learn::FirstSense(detail::ReplaceBr(e.jijie))};
@@ -486,6 +495,19 @@ std::vector<std::string> TFrmMain::HandwritingCandidates(const std::vector<handw
         if (out.size() == 10) break;
     }
     return out;
+}
+
+}  // namespace qj::forms
+
+namespace qj::forms {
+
+void TFrmMain::NoteTypedForms(const std::string& typed) {
+    typedForms_.clear();
+    for (std::size_t i = 0; i + 1 < typed.size(); i += 2) {
+        const std::string ch = typed.substr(i, 2), simplified = variant::TSimplifier::Shared().Simplify(ch);
+        if (simplified != ch && simplified.size() == 2 && typedForms_[simplified].find(ch) == std::string::npos)
+            typedForms_[simplified] += (typedForms_[simplified].empty() ? "" : "、") + ch;
+    }
 }
 
 }  // namespace qj::forms

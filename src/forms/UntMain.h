@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -285,6 +286,9 @@ private:
     TDockPage *page1_ = nullptr, *page2_ = nullptr, *page3_ = nullptr;
     std::unique_ptr<detail::TStrokeFile> strokes_;
     int textZoom_ = 0;
+    // The traditional forms typed in the last search by characters, by their simplified form.
+    std::map<std::string, std::string> typedForms_;
+    void NoteTypedForms(const std::string& typed);
     std::string toneProblem_;                       // why the tone table cannot be had, said at each such search
     std::vector<std::pair<TMemo*, int>> textBase_;  // each pane's size as the window sets it
     bool navigating_ = false;                       // back and forward add nothing
