@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QTextCursor>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -354,4 +355,53 @@ TEST(Handwriting, AMissingModelIsNamedAndTheDrawingIsNormalised) {
     EXPECT_FLOAT_EQ(n[1][1].y, 270);
     EXPECT_FLOAT_EQ(n[0][0].x, 90);  // 20 wide becomes 120, centred: 90 to 210
     EXPECT_FLOAT_EQ(n[0][1].x, 210);
+}
+
+TEST_F(StrokeView, AnyCharacterFoundHoweverItWasMet) {
+    auto f = Open();
+    // Traditional forms show their simplified form's entry.
+    for (auto [typed, shown] : {std::pair{"長", "长"}, {"國", "国"}, {"發", "发"}, {"後", "后"}}) {
+        f->LedtPinYin->setText(Q(typed));
+        f->Btn1Click();
+        EXPECT_EQ(f->ShownChar, shown) << typed;
+        EXPECT_NE(f->RavOdiText.find(typed), std::string::npos) << typed;  // and the form itself is found
+    }
+    f->LedtChengYu->setText(Q("千鈞一髮"));
+    f->BtnChengYuClick();
+    EXPECT_NE(f->Memo2->Text().find("成语：千钧一发"), std::string::npos);
+    // Pinyin as people type it.
+    auto found = [&](const char* typed) {
+        f->LedtPinYin->setText(Q(typed));
+        f->Btn1Click();
+        return f->RavOdiText;
+    };
+    const std::string first = found("zhong1");
+    EXPECT_EQ(first.substr(0, 12), "中忠终钟衷盅");
+    EXPECT_EQ(first.find("重"), std::string::npos);
+    EXPECT_EQ(first.find("种"), std::string::npos);
+    EXPECT_EQ(found("zhōng"), first);
+    EXPECT_EQ(found("Zhong"), found("zhong"));
+    EXPECT_EQ(found("lü"), found("lv"));
+    const std::string fourth = found("zhong4");
+    EXPECT_NE(fourth.find("重"), std::string::npos);
+    EXPECT_NE(fourth.find("中"), std::string::npos);
+    // Ctrl+click on a 国 of 中's entry.
+    f->LedtPinYin->setText(Q("中"));
+    f->Btn1Click();
+    const int at = f->Memo1->toPlainText().indexOf(Q("国"));
+    ASSERT_GE(at, 0);
+    QTextCursor c(f->Memo1->document());
+    c.setPosition(at);
+    f->Memo1->setTextCursor(c);
+    f->Memo1->ensureCursorVisible();
+    const QRect r = f->Memo1->cursorRect(c);
+    QTest::mouseClick(f->Memo1->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(r.left() + 4, r.center().y()));
+    EXPECT_EQ(f->ShownChar, "国");
+    // The pad keeps its place.
+    f->ActShouXie->trigger();
+    f->FrmShouXie->move(120, 140);
+    f->FrmShouXie->close();
+    EXPECT_EQ(TIniFile(settings / "set.ini").ReadInteger("shouxie", "left", -1), 120);
+    f->close();
+    EXPECT_TRUE(messages.empty());
 }
