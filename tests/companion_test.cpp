@@ -9,11 +9,13 @@
 #include "QtText.h"
 #include "UntMain.h"
 #include "UntShengCi.h"
+#include "UntShouXie.h"
 #include "app/Environment.h"
 #include "platform/IniFile.h"
 #include "platform/ScopeExit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -274,4 +276,21 @@ TEST(Voice, TheRealVoiceReadsToneNumbersIntoSound) {
     EXPECT_GT(sizes[0], 8000);
     EXPECT_GT(sizes[1], sizes[0]);
     EXPECT_GT(sizes[2], sizes[1]);
+}
+
+TEST_F(Companion, ShortcutsReachTheirActionsFromTheSearchEdit) {
+    TFrmMain& f = Open();
+    f.LedtPinYin->setFocus();
+    f.LedtPinYin->setText(QStringLiteral("ab"));
+    QTest::keyClick(f.LedtPinYin, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(f.FrmShouXie);
+    EXPECT_TRUE(f.FrmShouXie->isVisible());
+    EXPECT_EQ(f.LedtPinYin->text(), QStringLiteral("ab"));  // not taken as a backspace
+    f.FrmShouXie->close();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.LedtPinYin->setFocus();
+    QGuiApplication::clipboard()->setText(Q("国"));
+    QTest::keyClick(f.LedtPinYin, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.ShownChar, "国");
 }

@@ -298,8 +298,7 @@ TEST_F(StrokeView, HandwritingThroughThePadFindsWhatWasWritten) {
     TFrmShouXie* pad = f->FrmShouXie;
     ASSERT_TRUE(pad && pad->isVisible());
     ASSERT_FALSE(pad->LblShouXie->isVisible()) << G(pad->LblShouXie->text());
-    pad->resize(340, 470);
-    QApplication::processEvents();
+    EXPECT_EQ(pad->ImgShouXie->width(), pad->ImgShouXie->height());
     TInkPad* ink = pad->ImgShouXie;
     detail::TStrokeFile strokes(app + "dat/BiShun.dat");
     // Each character written along its centre lines, smaller than the pad and off its middle.

@@ -16,10 +16,7 @@ namespace qj::forms {
 
 TInkPad::TInkPad(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(200, 200);
-    QSizePolicy p(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    p.setHeightForWidth(true);
-    setSizePolicy(p);
+    setFixedSize(320, 320);  // a square, as a copybook's
     setCursor(Qt::CrossCursor);
 }
 
@@ -86,7 +83,6 @@ TFrmShouXie::TFrmShouXie(QWidget* owner, Candidates candidates, std::function<vo
     setObjectName("FrmShouXie");
     setWindowTitle(Q("手写输入"));
     setFont(SongTi(13));
-    resize(340, 470);
     ImgShouXie = Named(new TInkPad(this), "ImgShouXie");
     LblShouXie = Named(new QLabel(Q(problem), this), "LblShouXie");
     LblShouXie->setWordWrap(true);
@@ -108,7 +104,8 @@ TFrmShouXie::TFrmShouXie(QWidget* owner, Candidates candidates, std::function<vo
     buttons->addWidget(BtnClear);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(ImgShouXie, 1);
+    layout->addWidget(ImgShouXie, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(LblShouXie);
     layout->addWidget(GridShouXie);
     layout->addLayout(buttons);

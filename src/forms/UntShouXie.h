@@ -27,8 +27,6 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override { return w; }
 
 private:
     std::vector<handwriting::InkStroke> strokes_;
