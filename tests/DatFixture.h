@@ -14,7 +14,7 @@ namespace qjtest {
 
 inline std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
-// Characters of the fixture index file; the rest are placeholders (□, 0 strokes).
+// Characters of the fixture index file; the rest are placeholders (□, 1 stroke).
 inline const std::vector<Char> kChars = {
     {"中", "zhong", "丨", 4},       {"长", "chang,zhang", "长", 4}, {"行", "xing,hang,heng", "彳", 6},
     {"江", "jiang", "氵", 6},       {"河", "he", "氵", 8},          {"海", "hai", "氵", 10},

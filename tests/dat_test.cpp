@@ -197,7 +197,7 @@ TEST_F(RealDat, CommonCharacterTextsAreCleanAndCoverageHolds) {
     EXPECT_EQ(d.cutSenses, 0);
     EXPECT_EQ(d.boxDrawing, 0);
     EXPECT_LT(d.medianLength, 200);
-    // The coverage of the earlier build does not fall.
+    // The coverage does not fall below what the data sets gave before their texts were cleaned.
     EXPECT_GE(basic, 14779);
     EXPECT_GE(detailed, 7047);
     EXPECT_GE(basic + pointer, 14779 + 2683);

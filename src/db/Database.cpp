@@ -31,10 +31,12 @@ bool IsDigits(std::string_view s) {
     return true;
 }
 
-void KeyAndPage(sqlite3* db, const std::string& password) {
-    sqlite3_key(db, password.data(), static_cast<int>(password.size()));
+// The key and the page size, before the first read; false (and the handle left to the caller)
+// when either is refused.
+bool KeyAndPage(sqlite3* db, const std::string& password) {
+    if (sqlite3_key(db, password.data(), static_cast<int>(password.size())) != SQLITE_OK) return false;
     const std::string page = "PRAGMA cipher_page_size = " + std::to_string(schema::CipherPageSize) + ";";
-    sqlite3_exec(db, page.c_str(), nullptr, nullptr, nullptr);
+    return sqlite3_exec(db, page.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // The kept handles, by file and (a digest of) the key; the key itself is not kept.
@@ -58,10 +60,14 @@ sqlite3* OpenKeyed(const std::string& path, const std::string& password) {
         sqlite3_close(db);
         throw DatabaseError("数据库 " + GbkPath(path) + " 无法打开：" + why);
     }
-    KeyAndPage(db, password);
     // A reader keeps its shared lock while open instead of taking it (and checking the
     // file) at every statement; other readers are not held up.
-    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
+    if (!KeyAndPage(db, password) ||
+        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string why = codec::Utf8ToGbk(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        throw DatabaseError("数据库 " + GbkPath(path) + " 无法设置密码：" + why);
+    }
     // The key is checked at the first read: a wrong one makes the file unreadable.
     ++derivations;
     const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
@@ -218,7 +224,12 @@ TDbWriter::TDbWriter(std::string path, const std::string& password) : path_(std:
         db_ = nullptr;
         Fail(tmp_, "无法创建");
     }
-    KeyAndPage(db_, password);
+    if (!KeyAndPage(db_, password)) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        unlink(tmp_.c_str());
+        Fail(tmp_, "无法设置密码");
+    }
     Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;");
 }
 

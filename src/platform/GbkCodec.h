@@ -11,7 +11,8 @@ std::u16string GbkToUtf16(std::string_view gbk);
 std::string GbkToUtf8(std::string_view gbk);
 
 // A character that GBK cannot encode (emoji, extension characters) becomes the replacement,
-// "?" as the platform's best-fit conversion for code page 936 writes it; *lossless tells.
+// "?" as Windows' best-fit conversion for code page 936 (WideCharToMultiByte) writes it;
+// *lossless tells.
 std::string Utf16ToGbk(std::u16string_view text, bool* lossless = nullptr, char replacement = '?');
 std::string Utf8ToGbk(std::string_view utf8, bool* lossless = nullptr, char replacement = '?');
 

@@ -61,8 +61,8 @@ bool IsKeyLine(std::string_view line, std::string_view& key, std::string_view& v
     return true;
 }
 
-// Finds the value of section/key; the last section of the name that holds the key wins
-// nothing: the first one does, as the platform's reader does.
+// Finds the value of section/key. When a section name or a key stands twice, the first
+// one holds, as Windows' GetPrivateProfileString reads such a file.
 bool Lookup(const TextLines& lines, std::string_view section, std::string_view key, std::string& value) {
     bool inSection = false;
     for (const std::string& line : lines.lines) {

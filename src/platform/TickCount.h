@@ -4,7 +4,7 @@
 
 namespace qj {
 
-// Milliseconds since an arbitrary start, wrapping at 2^32 like the platform's tick count.
+// Milliseconds since an arbitrary start, wrapping at 2^32 like Windows' GetTickCount.
 std::uint32_t GetTickCount();
 
 // A clock the searches take, so that tests can drive time.

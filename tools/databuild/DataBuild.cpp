@@ -206,7 +206,7 @@ std::vector<std::string> RawBasic(const SourceSet& s, const std::string& ch, con
     std::vector<std::string> lines;
     for (const XinhuaWord* w : WordsOf(s, ch))
         for (std::string& l : RawLines(w->explanation)) lines.push_back(std::move(l));
-    return lines.empty() ? built : lines;  // the earlier build fell back to the other source
+    return lines.empty() ? built : lines;  // the report's before figures count the other source's text
 }
 
 std::vector<std::string> RawDetail(const SourceSet& s, const std::string& ch) {

@@ -41,7 +41,9 @@ struct BuildReport {
     StrokeCounts strokes;
     TextDefects before, after;
     Coverage coverage;
-    int commonWithHistoricalReadings = 0;  // of the 3,500, readings an earlier build gave from kHanyuPinyin
+    // Of the 3,500: characters that kHanyuPinyin gave historical readings to when the
+    // readings were not yet chosen by tier (the report's before figure).
+    int commonWithHistoricalReadings = 0;
     int quotesMendedBasic = 0, quotesMendedDetail = 0, readingsCut = 0;
     int firstReadingByUse = 0;  // entries whose first reading the word list's use changed
     std::size_t idiomCount = 0, fullList = 0, miniList = 0;

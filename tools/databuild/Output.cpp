@@ -79,7 +79,7 @@ std::size_t WriteIdioms(const std::string& dir, const std::vector<Idiom>& idioms
         for (std::size_t n = 0; n < chosen.size(); ++n) {
             const Idiom& id = idioms[chosen[n]];
             qj::dict::ChengYuRecord rec{};
-            qj::dict::PackChengYuRecord(id.gbk, rec);
+            if (!qj::dict::PackChengYuRecord(id.gbk, rec)) throw SourceError("idiom record does not fit: " + id.utf8);
             index.append(reinterpret_cast<const char*>(rec.data()), rec.size());
             std::string py;
             for (const Syllable& s : id.syllables) py += (py.empty() ? "" : " ") + s.Marked();

@@ -1,5 +1,7 @@
 // qjdatabuild: builds the dat folder (index files, detail databases, word lists,
-// application settings) from the public data sets. Deterministic: same inputs, same bytes.
+// application settings) from the public data sets. The same inputs give the same bytes, but
+// for the encrypted databases: SQLCipher salts each file at random, so two builds' .db files
+// differ from their first byte while their rows are the same.
 #include "DataBuild.h"
 
 #include <cstdio>
