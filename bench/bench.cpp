@@ -165,10 +165,10 @@ void CombinedSearch(benchmark::State& st) {
     forms::TFrmMain& f = Window();
     f.Page1->setCurrentIndex(0);
     f.CboZiMu2->setCurrentIndex(0);
-    f.CboBuShou2->setCurrentIndex(f.CboBuShou2->findText(forms::Q("氵")));
+    f.CboBuShou2->setCurrentIndex(f.CboBuShou2->findText(forms::FromGbk("氵")));
     f.CboBiHua2->setCurrentIndex(5);
     f.CboZiYi->setCurrentIndex(static_cast<int>(st.range(0)));
-    f.LedtZiYi->setText(forms::Q("水"));
+    f.LedtZiYi->setText(forms::FromGbk("水"));
     const long long before = db::KeyDerivations();
     Measure(st, CountOf(f.RavOdiIds), [&] { f.Btn2Click(); });
     st.counters["key_derivations"] = static_cast<double>(db::KeyDerivations() - before);
@@ -179,7 +179,7 @@ void SearchByCharacters(benchmark::State& st) {
     forms::TFrmMain& f = Window();
     f.Page1->setCurrentIndex(0);
     f.RdoPinYin->setChecked(true);
-    f.LedtPinYin->setText(forms::Q("中国"));
+    f.LedtPinYin->setText(forms::FromGbk("中国"));
     Measure(st, CountOf(f.RavOdiIds), [&] { f.Btn1Click(); });
 }
 BENCHMARK(SearchByCharacters)->Unit(benchmark::kMillisecond);
@@ -187,7 +187,7 @@ BENCHMARK(SearchByCharacters)->Unit(benchmark::kMillisecond);
 void IdiomSearch(benchmark::State& st) {
     forms::TFrmMain& f = Window();
     f.Page1->setCurrentIndex(1);
-    f.LedtChengYu->setText(forms::Q(st.range(0) ? "一" : "=龘"));  // with its entry display, or without hits
+    f.LedtChengYu->setText(forms::FromGbk(st.range(0) ? "一" : "=龘"));  // with its entry display, or without hits
     Measure(st, CountOf(f.ChengYuIds), [&] { f.BtnChengYuClick(); });
 }
 BENCHMARK(IdiomSearch)->Arg(0)->Arg(1)->ArgName("with_entry")->Unit(benchmark::kMillisecond);
@@ -196,7 +196,7 @@ void EntryDisplay(benchmark::State& st) {
     forms::TFrmMain& f = Window();
     f.Page1->setCurrentIndex(0);
     f.RdoPinYin->setChecked(true);
-    f.LedtPinYin->setText(forms::Q("中"));
+    f.LedtPinYin->setText(forms::FromGbk("中"));
     f.Btn1Click();
     const auto textSize = [&] { return double(f.Memo1->Text().size()); };
     Measure(st, textSize, [&] { f.GridRavOdiDblClick(); });
@@ -333,7 +333,7 @@ BENCHMARK(HandwritingAccuracy)->Iterations(1)->Repetitions(1)->Unit(benchmark::k
 void Chain(benchmark::State& st) {
     forms::TFrmMain& f = Window();
     f.Page1->setCurrentIndex(2);
-    f.LedtWord->setText(forms::Q("一"));
+    f.LedtWord->setText(forms::FromGbk("一"));
     f.CboLinkFile->setCurrentIndex(0);
     f.CboLinkFileChange();
     f.CboChengNum->setCurrentIndex(static_cast<int>(st.range(0)));
@@ -382,7 +382,7 @@ int RunChild(const char* mode, int pipeFd) {
     std::unique_ptr<QWidget> w;
     if (std::string(mode) == "bare") {
         auto* m = new QMainWindow;
-        auto* label = new QLabel(forms::Q(forms::AppTitle));
+        auto* label = new QLabel(forms::FromGbk(forms::AppTitle));
         label->setFont(forms::SongTi(13));
         m->setCentralWidget(label);
         w.reset(m);

@@ -148,10 +148,10 @@ TEST_F(Started, ASecondStartHandsItsTextToTheRunningWindow) {
     f.show();
     QApplication::processEvents();
     app::TSingleInstance instance(FolderOf(dir / "qingjian"));
-    ASSERT_TRUE(instance.Listen([&](const QStringList& args) { f.SearchFor(G(args.join(QChar(' ')))); }));
+    ASSERT_TRUE(instance.Listen([&](const QStringList& args) { f.SearchFor(ToGbk(args.join(QChar(' ')))); }));
     f.Page1->setCurrentIndex(2);
 
-    EXPECT_EQ(Start({Q("长")}), 0);
+    EXPECT_EQ(Start({FromGbk("长")}), 0);
     EXPECT_EQ(f.Page1->currentIndex(), 0);
     EXPECT_EQ(f.RavOdiText, "长");
     EXPECT_NE(f.Memo1->Text().find("汉字：长"), std::string::npos);
@@ -159,7 +159,7 @@ TEST_F(Started, ASecondStartHandsItsTextToTheRunningWindow) {
     EXPECT_EQ(Start({QStringLiteral("zhong")}), 0);  // letters: a pinyin search
     EXPECT_EQ(f.RavOdiText, "中种");
 
-    EXPECT_EQ(Start({Q("百战不殆")}), 0);  // four characters: tried as an idiom too
+    EXPECT_EQ(Start({FromGbk("百战不殆")}), 0);  // four characters: tried as an idiom too
     EXPECT_EQ(f.Page1->currentIndex(), 1);
     EXPECT_EQ(f.ChengYuIds, std::vector<std::int32_t>{2});
     EXPECT_NE(f.Memo2->Text().find("成语：百战不殆"), std::string::npos);
@@ -221,9 +221,9 @@ TEST_F(Started, LookupPrintsTheEntryWithoutAWindow) {
     // The program itself, as a terminal runs it.
     QString printed;
     qjtest::WriteFixtureDat(dir / "dat");
-    EXPECT_EQ(Start({QStringLiteral("--lookup"), Q("长")}, &printed), 0);
-    EXPECT_TRUE(printed.contains(Q("汉字：长"))) << printed.toStdString();
-    EXPECT_EQ(Start({QStringLiteral("--lookup"), Q("龘")}), 1);
+    EXPECT_EQ(Start({QStringLiteral("--lookup"), FromGbk("长")}, &printed), 0);
+    EXPECT_TRUE(printed.contains(FromGbk("汉字：长"))) << printed.toStdString();
+    EXPECT_EQ(Start({QStringLiteral("--lookup"), FromGbk("龘")}), 1);
     EXPECT_EQ(Start({QStringLiteral("--nonsense")}), 2);
     // No text is a mistake of use, as no argument is.
     EXPECT_EQ(Start({QStringLiteral("--lookup"), QString()}), 2);
@@ -237,7 +237,7 @@ TEST_F(Started, LookupFailsWhenItsOutputCannotBeWritten) {
     for (const char* how : {"exec \"$0\" --lookup 中 >/dev/full", "exec \"$0\" --lookup 中 >&-"}) {
         SCOPED_TRACE(how);
         QProcess p;
-        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), Q(how), program});
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), FromGbk(how), program});
         ASSERT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitCode(), 2);
         EXPECT_TRUE(p.readAllStandardError().contains("cannot write the output"));
@@ -398,7 +398,7 @@ TEST(SingleInstance, AnotherUserWhoTakesTheSocketsPlaceReceivesNothing) {
     // The victim starts: it hands nothing over, and opens a window of its own.
     app::TSingleInstance victim(app, "", t.Path());
     EXPECT_TRUE(victim.Name().isEmpty());
-    EXPECT_FALSE(victim.HandToRunning({Q("秘密")}, 300));
+    EXPECT_FALSE(victim.HandToRunning({FromGbk("秘密")}, 300));
     EXPECT_FALSE(victim.Listen([](const QStringList&) {}));
     close(done[1]);
     int status = 0;
@@ -424,7 +424,7 @@ TEST_F(Started, ASecondStartReachesTheWindowPastHeldConnections) {
     f.show();
     QApplication::processEvents();
     app::TSingleInstance instance(FolderOf(dir / "qingjian"));
-    ASSERT_TRUE(instance.Listen([&](const QStringList& args) { f.SearchFor(G(args.join(QChar(' ')))); }));
+    ASSERT_TRUE(instance.Listen([&](const QStringList& args) { f.SearchFor(ToGbk(args.join(QChar(' ')))); }));
     const std::string path = instance.Name().toStdString();
     int ready[2], done[2];
     const pid_t pid = ForkWithPipes(ready, done);
@@ -448,7 +448,7 @@ TEST_F(Started, ASecondStartReachesTheWindowPastHeldConnections) {
     for (clock.restart(); clock.elapsed() < 200;) QApplication::processEvents();
     EXPECT_LE(instance.HeldConnections(), app::TSingleInstance::MaxHeld);
     EXPECT_TRUE(instance.Listening());
-    EXPECT_EQ(Start({Q("长")}), 0);
+    EXPECT_EQ(Start({FromGbk("长")}), 0);
     EXPECT_EQ(f.RavOdiText, "长");
     close(done[1]);
     int status = 0;
@@ -491,7 +491,7 @@ TEST_F(Started, EveryMessageOnAConnectionIsAnswered) {
     std::vector<QStringList> got;
     ASSERT_TRUE(instance.Listen([&](const QStringList& args) { got.push_back(args); }));
     QByteArray bytes;
-    for (const QString& text : {Q("长"), Q("中")}) {
+    for (const QString& text : {FromGbk("长"), FromGbk("中")}) {
         QByteArray body, head;
         {
             QDataStream out(&body, QIODevice::WriteOnly);
@@ -523,6 +523,6 @@ TEST_F(Started, EveryMessageOnAConnectionIsAnswered) {
     close(fd);
     EXPECT_EQ(answers, "11");
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[1], QStringList{Q("中")});
+    EXPECT_EQ(got[1], QStringList{FromGbk("中")});
     f.close();
 }

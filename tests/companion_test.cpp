@@ -72,12 +72,12 @@ protected:
     }
     void ShowChar(TFrmMain& f, const char* ch) {
         f.Page1->setCurrentIndex(0);
-        f.LedtPinYin->setText(Q(ch));
+        f.LedtPinYin->setText(FromGbk(ch));
         f.Btn1Click();
     }
     void ShowIdiom(TFrmMain& f, const char* idiom) {
         f.Page1->setCurrentIndex(1);
-        f.LedtChengYu->setText(Q(idiom));
+        f.LedtChengYu->setText(FromGbk(idiom));
         f.BtnChengYuClick();
     }
     static void Key(TFrmMain& f, Qt::Key key, Qt::KeyboardModifiers mods) {
@@ -170,7 +170,7 @@ TEST_F(Companion, BackAndForwardAcrossTabsAndARestart) {
     const QList<QAction*> menu = f.L1->actions();  // 后退, 前进, a separator, the newest first
     ASSERT_EQ(menu.size(), 6);
     EXPECT_TRUE(menu[2]->isSeparator());
-    EXPECT_EQ(G(menu[3]->text()), "一心一意");
+    EXPECT_EQ(ToGbk(menu[3]->text()), "一心一意");
     menu[5]->trigger();  // an entry from the menu
     f.FillHistoryMenu();
     EXPECT_EQ(f.L1->actions().size(), 7);  // made anew, one entry more
@@ -290,7 +290,7 @@ TEST_F(Companion, ShortcutsReachTheirActionsFromTheSearchEdit) {
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.LedtPinYin->setFocus();
-    QGuiApplication::clipboard()->setText(Q("国"));
+    QGuiApplication::clipboard()->setText(FromGbk("国"));
     QTest::keyClick(f.LedtPinYin, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(f.ShownChar, "国");
 }

@@ -154,7 +154,7 @@ protected:
     }
     // Shows the character's own entry (a traditional form finds its simplified one first).
     void Look(TFrmMain& f, const char* ch) {
-        f.LedtPinYin->setText(Q(ch));
+        f.LedtPinYin->setText(FromGbk(ch));
         f.Btn1Click();
         for (int c = 0; c < f.GridRavOdi->ColCount(); ++c)
             if (f.GridRavOdi->Cell(c, 0) == ch) {
@@ -179,11 +179,11 @@ TEST_F(StrokeView, FollowsTheEntryShownAndSaysWhenThereIsNoData) {
         EXPECT_EQ(v->Animation.Total(), total) << ch;
         EXPECT_EQ(v->ImgBiShun->Paths().Count(), total) << ch;
         EXPECT_TRUE(v->ImgBiShun->Notice().isEmpty()) << ch;
-        EXPECT_EQ(G(v->LblBiShu->text()), "第 1 笔 / 共 " + std::to_string(total) + " 笔");
+        EXPECT_EQ(ToGbk(v->LblBiShu->text()), "第 1 笔 / 共 " + std::to_string(total) + " 笔");
         EXPECT_TRUE(v->Animation.Playing());
     }
     Look(*f, "烪");  // a character of the dictionary without stroke data
-    EXPECT_EQ(G(v->ImgBiShun->Notice()), "“烪”没有笔顺数据。");
+    EXPECT_EQ(ToGbk(v->ImgBiShun->Notice()), "“烪”没有笔顺数据。");
     EXPECT_FALSE(v->BtnPlay->isEnabled());
     EXPECT_TRUE(messages.empty());
 }
@@ -196,8 +196,8 @@ TEST_F(StrokeView, ButtonsStepTheWritingAndNothingRunsWhileHidden) {
     EXPECT_EQ(v->Character(), "中");  // the entry shown before the view opened
     v->Advance(10000);
     EXPECT_TRUE(v->Animation.Finished());
-    EXPECT_EQ(G(v->LblBiShu->text()), "第 4 笔 / 共 4 笔");
-    EXPECT_EQ(G(v->BtnPlay->text()), "播放");
+    EXPECT_EQ(ToGbk(v->LblBiShu->text()), "第 4 笔 / 共 4 笔");
+    EXPECT_EQ(ToGbk(v->BtnPlay->text()), "播放");
     EXPECT_FALSE(v->BtnNext->isEnabled());
     QTest::mouseClick(v->BtnPrev, Qt::LeftButton);
     EXPECT_EQ(v->Animation.Done(), 3);
@@ -206,7 +206,7 @@ TEST_F(StrokeView, ButtonsStepTheWritingAndNothingRunsWhileHidden) {
     EXPECT_EQ(v->Animation.Done(), 3);
     QTest::mouseClick(v->BtnReplay, Qt::LeftButton);
     EXPECT_EQ(v->Animation.Done(), 0);
-    EXPECT_EQ(G(v->BtnPlay->text()), "暂停");
+    EXPECT_EQ(ToGbk(v->BtnPlay->text()), "暂停");
     QTest::mouseClick(v->BtnPlay, Qt::LeftButton);
     EXPECT_FALSE(v->Animation.Playing());
     QTest::mouseClick(v->BtnPlay, Qt::LeftButton);
@@ -241,7 +241,7 @@ TEST(StrokeOrder, AnOverlongRecordIsNamedAndPointsOutsideTheSquareStayOutside) {
     detail::TStrokeFile file(dir / "BiShun.dat");
     TFrmBiShun v(nullptr, [&](const std::string& gbk) { return file.Find(gbk); });
     v.ShowCharacter("中");
-    EXPECT_NE(v.ImgBiShun->Notice().indexOf(QStringLiteral("BiShun.dat")), -1) << G(v.ImgBiShun->Notice());
+    EXPECT_NE(v.ImgBiShun->Notice().indexOf(QStringLiteral("BiShun.dat")), -1) << ToGbk(v.ImgBiShun->Notice());
     EXPECT_EQ(v.Animation.Total(), 0);
 
     // A stroke reaching far beyond the grid is drawn only inside the square.
@@ -282,7 +282,7 @@ TEST_F(StrokeView, TheCountFollowsThePlayingAndAPlaceOffTheScreenComesBack) {
     bool prevWhilePlaying = false;
     for (int i = 0; i < 1000 && v->Animation.Playing(); ++i) {
         v->Advance(16);
-        const std::string label = G(v->LblBiShu->text());
+        const std::string label = ToGbk(v->LblBiShu->text());
         if (counts.empty() || counts.back() != label) counts.push_back(label);
         if (v->Animation.Playing() && v->Animation.Done() > 0) prevWhilePlaying |= v->BtnPrev->isEnabled();
     }
@@ -297,7 +297,7 @@ TEST_F(StrokeView, HandwritingThroughThePadFindsWhatWasWritten) {
     f->ActShouXie->trigger();
     TFrmShouXie* pad = f->FrmShouXie;
     ASSERT_TRUE(pad && pad->isVisible());
-    ASSERT_FALSE(pad->LblShouXie->isVisible()) << G(pad->LblShouXie->text());
+    ASSERT_FALSE(pad->LblShouXie->isVisible()) << ToGbk(pad->LblShouXie->text());
     EXPECT_EQ(pad->ImgShouXie->width(), pad->ImgShouXie->height());
     TInkPad* ink = pad->ImgShouXie;
     detail::TStrokeFile strokes(app + "dat/BiShun.dat");
@@ -319,7 +319,7 @@ TEST_F(StrokeView, HandwritingThroughThePadFindsWhatWasWritten) {
         const std::vector<std::string> shown = pad->Shown();
         ASSERT_FALSE(shown.empty());
         const auto place = std::find(shown.begin(), shown.end(), ch) - shown.begin();
-        EXPECT_LT(place, 3) << "candidates " << G(pad->GridShouXie->item(0, 0)->text());
+        EXPECT_LT(place, 3) << "candidates " << ToGbk(pad->GridShouXie->item(0, 0)->text());
         // Enter takes the first candidate: its entry is shown and the pad is cleared.
         QTest::keyClick(pad, Qt::Key_Return);
         EXPECT_EQ(f->ShownChar, shown[0]);
@@ -346,7 +346,7 @@ TEST_F(StrokeView, HandwritingThroughThePadFindsWhatWasWritten) {
 
 TEST(Handwriting, AMissingModelIsNamedAndTheDrawingIsNormalised) {
     handwriting::TRecognizer none("/nonexistent/model");
-    EXPECT_NE(G(Q(none.Problem())).find("tegaki-zinnia-simplified-chinese"), std::string::npos);
+    EXPECT_NE(ToGbk(FromGbk(none.Problem())).find("tegaki-zinnia-simplified-chinese"), std::string::npos);
     EXPECT_TRUE(none.Classify({{{1, 1}, {2, 2}}}, 10).empty());
     // A small drawing in a corner is laid into the model's square, centred, its shape kept.
     const auto n = handwriting::Normalised({{{10, 10}, {30, 10}}, {{20, 0}, {20, 40}}}, 300);
@@ -360,17 +360,17 @@ TEST_F(StrokeView, AnyCharacterFoundHoweverItWasMet) {
     auto f = Open();
     // Traditional forms show their simplified form's entry.
     for (auto [typed, shown] : {std::pair{"長", "长"}, {"國", "国"}, {"發", "发"}, {"後", "后"}}) {
-        f->LedtPinYin->setText(Q(typed));
+        f->LedtPinYin->setText(FromGbk(typed));
         f->Btn1Click();
         EXPECT_EQ(f->ShownChar, shown) << typed;
         EXPECT_NE(f->RavOdiText.find(typed), std::string::npos) << typed;  // and the form itself is found
     }
-    f->LedtChengYu->setText(Q("千鈞一髮"));
+    f->LedtChengYu->setText(FromGbk("千鈞一髮"));
     f->BtnChengYuClick();
     EXPECT_NE(f->Memo2->Text().find("成语：千钧一发"), std::string::npos);
     // Pinyin as people type it.
     auto found = [&](const char* typed) {
-        f->LedtPinYin->setText(Q(typed));
+        f->LedtPinYin->setText(FromGbk(typed));
         f->Btn1Click();
         return f->RavOdiText;
     };
@@ -385,9 +385,9 @@ TEST_F(StrokeView, AnyCharacterFoundHoweverItWasMet) {
     EXPECT_NE(fourth.find("重"), std::string::npos);
     EXPECT_NE(fourth.find("中"), std::string::npos);
     // Ctrl+click on a 国 of 中's entry.
-    f->LedtPinYin->setText(Q("中"));
+    f->LedtPinYin->setText(FromGbk("中"));
     f->Btn1Click();
-    const int at = f->Memo1->toPlainText().indexOf(Q("国"));
+    const int at = f->Memo1->toPlainText().indexOf(FromGbk("国"));
     ASSERT_GE(at, 0);
     QTextCursor c(f->Memo1->document());
     c.setPosition(at);

@@ -89,10 +89,10 @@ TEST_F(Window, FirstRunPlacementListsAndTheEightLinesWrittenAtClose) {
     EXPECT_EQ(f.ClientWidth(), 400);
     EXPECT_EQ(f.ClientHeight(), 400);
     EXPECT_EQ(f.GridHeight(f.GridRavOdi), 160);
-    EXPECT_EQ(f.windowTitle(), Q("青简书阁 https://example.org/ "));
+    EXPECT_EQ(f.windowTitle(), FromGbk("青简书阁 https://example.org/ "));
     EXPECT_EQ(f.CboBuShou2->count(), 295);
-    EXPECT_EQ(G(f.CboBuShou2->itemText(1)), "1画");
-    EXPECT_EQ(G(f.CboZiMu2->itemText(26)), "z");
+    EXPECT_EQ(ToGbk(f.CboBuShou2->itemText(1)), "1画");
+    EXPECT_EQ(ToGbk(f.CboZiMu2->itemText(26)), "z");
     EXPECT_EQ(f.CboBiHua->count(), 70);
     EXPECT_EQ(f.CboBiHua2->itemText(69), "69");
     EXPECT_EQ(f.CboAllBiHua->currentText(), "1");
@@ -288,7 +288,7 @@ TEST_F(Window, SimpleSearchesByPinyinCharactersAndRadical) {
     };
     for (const Case& c : {Case{"  zh ", {1, 2, 10}}, Case{"h", {3, 5, 6}}, Case{"he", {5}}, Case{"Zh", {1, 2, 10}},
                           Case{"国中", {1, 7}}}) {
-        f.LedtPinYin->setText(Q(c.typed));
+        f.LedtPinYin->setText(FromGbk(c.typed));
         f.Btn1Click();
         EXPECT_EQ(f.RavOdiIds, c.ids) << c.typed;
     }
@@ -304,11 +304,11 @@ TEST_F(Window, SimpleSearchesByPinyinCharactersAndRadical) {
 
     f.SelBuShou = "氵";
     f.SelBuShouBiHua = 3;
-    f.BtnBuShou->setText(Q("氵"));
+    f.BtnBuShou->setText(FromGbk("氵"));
     f.RdoBuShou->setChecked(true);
     f.Btn1Click();
     EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{4, 5, 6, 8}));
-    EXPECT_EQ(G(f.BtnBuShou->text()), "选择部首");
+    EXPECT_EQ(ToGbk(f.BtnBuShou->text()), "选择部首");
     Choose(f.CboBiHua, 4);
     EXPECT_TRUE(f.RdoBuShou->isChecked());
     f.Btn1Click();
@@ -331,7 +331,7 @@ TEST_F(Window, RadicalModeWithoutAPickAsksAndOpensThePicker) {
     EXPECT_TRUE(sawPicker);
     EXPECT_EQ(f.SelBuShou, "玉");
     EXPECT_EQ(f.SelBuShouBiHua, 5);
-    EXPECT_EQ(G(f.BtnBuShou->text()), "玉");
+    EXPECT_EQ(ToGbk(f.BtnBuShou->text()), "玉");
     EXPECT_TRUE(f.RavOdiIds.empty());  // no search ran
     EXPECT_TRUE(f.RdoBuShou->isChecked() && !f.RdoPinYin->isChecked());
 }
@@ -374,7 +374,7 @@ TEST_F(Window, CombinedSearchChecksConditionsAndMeaningScopes) {
     f.CboBuShou2->setCurrentIndex(1);  // heading "1画"
     f.Btn2Click();
     EXPECT_EQ(messages.back().text, "必须选择一个笔画！");
-    f.CboBuShou2->setCurrentIndex(f.CboBuShou2->findText(Q("氵")));
+    f.CboBuShou2->setCurrentIndex(f.CboBuShou2->findText(FromGbk("氵")));
     f.CboBiHua2->setCurrentIndex(7);
     f.Btn2Click();
     EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{5, 6, 8}));
@@ -386,7 +386,7 @@ TEST_F(Window, CombinedSearchChecksConditionsAndMeaningScopes) {
     messages.clear();
     f.Btn2Click();
     EXPECT_EQ(messages.at(0).text, "如果选择了字意查询，请输入包含的关键字，多个关键字用空格隔开！");
-    f.LedtZiYi->setText(Q(" 水  火 "));
+    f.LedtZiYi->setText(FromGbk(" 水  火 "));
     f.Btn2Click();
     EXPECT_EQ(messages.at(1).text, "选择了字意查询，速度会比较慢，请耐心等待！");
     EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{5}));  // only jijie
@@ -421,7 +421,7 @@ TEST_F(Window, DetailViewsMapCellsAndSurviveDatabaseErrors) {
     qjtest::WriteFile(dir / "dat/app.ini", "[database]\npassword=wrong\n");
     w.reset();
     TFrmMain& g = Open();
-    g.LedtChengYu->setText(Q("百战"));
+    g.LedtChengYu->setText(FromGbk("百战"));
     messages.clear();
     Guarded(&g, [&] { g.BtnChengYuClick(); });
     ASSERT_EQ(messages.size(), 1u);
@@ -437,7 +437,7 @@ TEST_F(Window, IdiomSearchHandsOverToTheFirstEntry) {
     TFrmMain& f = Open();
     f.BtnChengYuClick();
     EXPECT_EQ(messages.at(0).text, "请输入成语，可以用“=”代替不知道的文字。");
-    f.LedtChengYu->setText(Q(" 百战= "));
+    f.LedtChengYu->setText(FromGbk(" 百战= "));
     f.BtnChengYuClick();
     EXPECT_EQ(f.ChengYuIds, (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(f.Memo2->Text(), "\r\n成语：百战百胜(b)\r\n" + std::string(detail::SeparatorLine) + "【释义】：释一\r\n" +
@@ -452,10 +452,10 @@ TEST_F(Window, ChainSearchHandlersAndAListChangeWhileItRuns) {
     TFrmMain& f = Open();
     f.BtnLinkedClick();
     EXPECT_EQ(messages.at(0).text, "请输入一个汉字，作为龙头");
-    f.LedtWord->setText(Q("一"));
+    f.LedtWord->setText(FromGbk("一"));
     f.BtnLinkedClick();
     EXPECT_EQ(f.MeoLink->Text(), "1：一心一意->意气风发->发愤图强->\r\n\r\n");
-    EXPECT_EQ(G(f.BtnLinked->text()), "成语接龙");
+    EXPECT_EQ(ToGbk(f.BtnLinked->text()), "成语接龙");
     EXPECT_TRUE(f.BtnLinked->isEnabled() && f.BtoNext->isEnabled());
 
     // Choosing the other list mid-search stops the search, then loads the list.
@@ -469,7 +469,7 @@ TEST_F(Window, ChainSearchHandlersAndAListChangeWhileItRuns) {
     f.ProcessMessages = {};
     f.BtoNextClick();  // start (NextLinkStart + 1) mod 1 = 0; unlimited on one line wants one idiom
     EXPECT_EQ(f.MeoLink->Text(), "1：一举两得->\r\n\r\n");
-    f.LedtWord->setText(Q("龙"));
+    f.LedtWord->setText(FromGbk("龙"));
     f.BtnLinkedClick();
     EXPECT_EQ(f.MeoLink->Text(), "没有找到符合条件的成语龙！");
     EXPECT_EQ(f.NextLinkStart, -1);
@@ -477,7 +477,7 @@ TEST_F(Window, ChainSearchHandlersAndAListChangeWhileItRuns) {
 
 TEST_F(Window, ClosingDuringAChainSearchStopsItAndReleasesTheList) {
     TFrmMain& f = Open();
-    f.LedtWord->setText(Q("一"));
+    f.LedtWord->setText(FromGbk("一"));
     int steps = 0;
     f.ProcessMessages = [&] {
         if (++steps == 2) f.close();
@@ -521,7 +521,7 @@ TEST_F(Window, InputCouplingReactsToTheUserOnly) {
     QInputMethodEvent commit;
     commit.setCommitString(QString::fromUtf8(u8"中"));
     QApplication::sendEvent(f.LedtPinYin, &commit);
-    EXPECT_EQ(G(f.LedtPinYin->text()), "中");
+    EXPECT_EQ(ToGbk(f.LedtPinYin->text()), "中");
     EXPECT_TRUE(f.RdoPinYin->isChecked() && !f.RdoBuShou->isChecked());
     f.RdoBiHua->setChecked(true);
     f.LedtPinYin->clear();
@@ -606,13 +606,13 @@ TEST(Dialogs, HelpTextAboutCaptionAndTheErrorFullStop) {
     EXPECT_EQ(help.Memo1->document()->blockCount(), 31);
     EXPECT_TRUE(help.Memo1->isReadOnly());
     QTest::keyClicks(help.Memo1, "abc");
-    EXPECT_EQ(G(help.Memo1->document()->findBlockByNumber(0).text()), "使用说明：");
-    EXPECT_EQ(help.windowTitle(), Q("使用说明"));
+    EXPECT_EQ(ToGbk(help.Memo1->document()->findBlockByNumber(0).text()), "使用说明：");
+    EXPECT_EQ(help.windowTitle(), FromGbk("使用说明"));
 
     TFrmAbout about(nullptr);
-    EXPECT_EQ(about.windowTitle(), Q("版本：3.0.01 "));
+    EXPECT_EQ(about.windowTitle(), FromGbk("版本：3.0.01 "));
     EXPECT_EQ(about.Memo1->document()->blockCount(), 7);
-    EXPECT_EQ(G(about.Button1->text()), "明白了");
+    EXPECT_EQ(ToGbk(about.Button1->text()), "明白了");
 
     EXPECT_EQ(ErrorDisplayText("无法打开"), "无法打开.");
     EXPECT_EQ(ErrorDisplayText("abc"), "abc.");
@@ -654,8 +654,8 @@ TEST(Dialogs, EveryLineOfHelpAndAboutFitsItsPaneInEitherFont) {
 TEST_F(Window, EntriesShownWhileTheMeaningScanRunsLeaveItsQueryAlone) {
     TFrmMain& f = Open();
     f.CboZiYi->setCurrentIndex(2);
-    f.LedtZiYi->setText(Q("水"));
-    f.LedtChengYu->setText(Q("百战"));
+    f.LedtZiYi->setText(FromGbk("水"));
+    f.LedtChengYu->setText(FromGbk("百战"));
     f.RdoBiHua->setChecked(true);
     f.CboAllBiHua->setCurrentIndex(3);
     f.Btn1Click();  // 中 长 水, so that the grid has cells
@@ -756,7 +756,7 @@ TEST_F(Window, TypedCharactersGbkLacksMatchNothing) {
 TEST_F(Window, BadSettingsAndWordListsAreNamedWithTheirCause) {
     std::filesystem::remove(dir / "dat/app.ini");
     TFrmMain& f = Open();
-    f.LedtChengYu->setText(Q("百战"));
+    f.LedtChengYu->setText(FromGbk("百战"));
     Guarded(&f, [&] { f.BtnChengYuClick(); });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].text.find("dat/app.ini"), std::string::npos) << messages[0].text;
@@ -767,7 +767,7 @@ TEST_F(Window, BadSettingsAndWordListsAreNamedWithTheirCause) {
 
     std::filesystem::remove(dir / "dat/ChengYu.txt");
     std::filesystem::create_directory(dir / "dat/ChengYu.txt");
-    f.LedtWord->setText(Q("一"));
+    f.LedtWord->setText(FromGbk("一"));
     Guarded(&f, [&] { f.BtnLinkedClick(); });
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_NE(messages[2].text.find("dat/ChengYu.txt"), std::string::npos);
@@ -778,7 +778,7 @@ TEST_F(Window, BadSettingsAndWordListsAreNamedWithTheirCause) {
 TEST_F(Window, AnOverlongFieldIsShownCutWithAMark) {
     qjtest::WriteChengYuDb(dir / "dat/ChengYu.db", {{1, U8(u8"百战百胜"), "b", std::string(1 << 20, 'x'), "", ""}});
     TFrmMain& f = Open();
-    f.LedtChengYu->setText(Q("百战百"));
+    f.LedtChengYu->setText(FromGbk("百战百"));
     f.BtnChengYuClick();
     const std::string shown = f.Memo2->Text();
     EXPECT_LT(shown.size(), 10000u);
@@ -829,12 +829,12 @@ TEST_F(Window, EnterRunsEachSearchAndShowsTheCurrentCell) {
     QTest::keyClick(f.LedtZiYi, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(f.RavOdiText, "中长种");
 
-    f.LedtChengYu->setText(Q("百战="));
+    f.LedtChengYu->setText(FromGbk("百战="));
     QTest::keyClick(f.LedtChengYu, Qt::Key_Return);
     EXPECT_EQ(f.ChengYuIds.size(), 2u);
     EXPECT_FALSE(f.Memo2->Text().empty());
 
-    f.LedtWord->setText(Q("一"));
+    f.LedtWord->setText(FromGbk("一"));
     QTest::keyClick(f.LedtWord, Qt::Key_Return);
     EXPECT_EQ(f.MeoLink->Text(), "1：一心一意->意气风发->发愤图强->\r\n\r\n");
     EXPECT_TRUE(messages.empty());
@@ -854,11 +854,11 @@ TEST_F(Window, ShortcutsFocusTheSearchEditAndSwitchTabs) {
     TFrmMain& f = Open();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    f.LedtPinYin->setText(Q("长"));
+    f.LedtPinYin->setText(FromGbk("长"));
     f.GridRavOdi->setFocus();
     QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), f.LedtPinYin);
-    EXPECT_EQ(f.LedtPinYin->selectedText(), Q("长"));  // typing replaces it
+    EXPECT_EQ(f.LedtPinYin->selectedText(), FromGbk("长"));  // typing replaces it
     for (auto [key, page, edit] : {std::tuple{Qt::Key_2, 1, static_cast<QWidget*>(f.LedtChengYu)},
                                    {Qt::Key_3, 2, f.LedtWord},
                                    {Qt::Key_1, 0, f.LedtPinYin}}) {
@@ -882,7 +882,7 @@ TEST_F(Window, ARightClickCountsAndLeavesTheCurrentCell) {
     EXPECT_EQ(f.GridRavOdi->Col(), 0);
     EXPECT_TRUE(f.Memo1->Text().empty());  // a right double click is no double click
 
-    f.LedtChengYu->setText(Q("百战="));
+    f.LedtChengYu->setText(FromGbk("百战="));
     f.BtnChengYuClick();
     f.GridChengYu->SelectCell(1, 0);
     QTest::mouseClick(f.GridChengYu->viewport(), Qt::RightButton, {},
@@ -921,7 +921,7 @@ TEST_F(Window, ATextHandedOverBeforeTheFirstPaintFindsWhatTypingFinds) {
         const std::string handed = w->RavOdiText;
         std::vector<std::string> cells;
         for (int c = 0; c < w->GridRavOdi->ColCount(); ++c) cells.push_back(w->GridRavOdi->Cell(c, 0));
-        w->LedtPinYin->setText(Q(text));
+        w->LedtPinYin->setText(FromGbk(text));
         w->Btn1->click();
         EXPECT_EQ(handed, w->RavOdiText);
         for (int c = 0; c < w->GridRavOdi->ColCount(); ++c)
@@ -936,8 +936,8 @@ TEST_F(Window, TheFocusIsWhereItWasAfterEverySearch) {
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.LedtPinYin->setText(QStringLiteral("zhong"));
-    f.LedtChengYu->setText(Q("百战="));
-    f.LedtWord->setText(Q("一"));
+    f.LedtChengYu->setText(FromGbk("百战="));
+    f.LedtWord->setText(FromGbk("一"));
     for (auto [page, button] :
          {std::pair{0, f.Btn1}, {0, f.Btn2}, {1, f.BtnChengYu}, {2, f.BtnLinked}, {2, f.BtoNext}}) {
         SCOPED_TRACE(button->objectName().toStdString());
@@ -953,7 +953,7 @@ TEST_F(Window, TheFocusIsWhereItWasAfterEverySearch) {
     EXPECT_EQ(f.CboLinkFile->currentIndex(), 0);
     // A character search shows its first hit with the grid focused, as it always did.
     f.Page1->setCurrentIndex(0);
-    f.LedtPinYin->setText(Q("中"));
+    f.LedtPinYin->setText(FromGbk("中"));
     f.Btn1->setFocus();
     QTest::keyClick(f.Btn1, Qt::Key_Space);
     EXPECT_EQ(QApplication::focusWidget(), f.GridRavOdi);
@@ -991,7 +991,7 @@ TEST_F(Window, PinyinAsPeopleTypeItWithOrWithoutATone) {
 
 TEST_F(Window, TraditionalFormsFindTheirSimplifiedOnesToo) {
     TFrmMain& f = Open();
-    f.LedtPinYin->setText(Q("長國"));
+    f.LedtPinYin->setText(FromGbk("長國"));
     f.Btn1Click();
     EXPECT_EQ(f.RavOdiText, "长国");  // the fixture has only the simplified forms
     EXPECT_NE(f.Memo1->Text().find("汉字：长"), std::string::npos);
@@ -999,13 +999,13 @@ TEST_F(Window, TraditionalFormsFindTheirSimplifiedOnesToo) {
     f.GridRavOdi->SelectCell(1, 0);
     f.GridRavOdiDblClick();
     EXPECT_NE(f.Memo1->Text().find("繁体：國"), std::string::npos);
-    f.LedtChengYu->setText(Q("百戰不殆"));
+    f.LedtChengYu->setText(FromGbk("百戰不殆"));
     f.BtnChengYuClick();
     EXPECT_EQ(f.ChengYuIds, std::vector<std::int32_t>{2});
-    f.LedtChengYu->setText(Q("百戰="));
+    f.LedtChengYu->setText(FromGbk("百戰="));
     f.BtnChengYuClick();
     EXPECT_EQ(f.ChengYuIds, (std::vector<std::int32_t>{1, 2}));
-    f.LedtChengYu->setText(Q("百战="));  // as typed, as ever
+    f.LedtChengYu->setText(FromGbk("百战="));  // as typed, as ever
     f.BtnChengYuClick();
     EXPECT_EQ(f.ChengYuIds, (std::vector<std::int32_t>{1, 2}));
     EXPECT_TRUE(messages.empty());
@@ -1015,7 +1015,7 @@ namespace {
 
 // A point inside the first place a text stands in a pane.
 QPoint PointOf(TMemo* pane, const char* gbk) {
-    const int at = pane->toPlainText().indexOf(Q(gbk));
+    const int at = pane->toPlainText().indexOf(FromGbk(gbk));
     QTextCursor c(pane->document());
     c.setPosition(at);
     pane->setTextCursor(c);
@@ -1028,7 +1028,7 @@ QPoint PointOf(TMemo* pane, const char* gbk) {
 
 TEST_F(Window, ACharacterMetInAnEntryASelectionOrTheClipboardIsLookedUp) {
     TFrmMain& f = Open();
-    f.LedtPinYin->setText(Q("中"));
+    f.LedtPinYin->setText(FromGbk("中"));
     f.Btn1Click();
     f.Memo1->SetText(f.Memo1->Text() + "\r\n例：中国人。");
     // Ctrl+click on 国: its entry.
@@ -1044,7 +1044,7 @@ TEST_F(Window, ACharacterMetInAnEntryASelectionOrTheClipboardIsLookedUp) {
     std::string first;
     f.OnPaneMenu = [&](QMenu* m) {
         offered = m;
-        first = G(m->actions().at(0)->text());
+        first = ToGbk(m->actions().at(0)->text());
         m->actions().at(0)->trigger();
     };
     f.MeoLink->SetText("1：百战不殆->殆尽\r\n");
@@ -1068,15 +1068,15 @@ TEST_F(Window, ACharacterMetInAnEntryASelectionOrTheClipboardIsLookedUp) {
     f.LookUp("我们去海边");
     EXPECT_EQ(f.ShownChar, "海");
     EXPECT_EQ(f.Page1->currentIndex(), 0);
-    EXPECT_NE(G(f.LblZhuangTai->text()).find("海"), std::string::npos);
+    EXPECT_NE(ToGbk(f.LblZhuangTai->text()).find("海"), std::string::npos);
 
     // The clipboard, and a selection handed over by a later start.
-    QGuiApplication::clipboard()->setText(Q("江"));
+    QGuiApplication::clipboard()->setText(FromGbk("江"));
     f.ActJianTieBan->trigger();
     EXPECT_EQ(f.ShownChar, "江");
-    app::TakeHandOver(f, {QString::fromLatin1(app::LookUpMark), Q("河")});
+    app::TakeHandOver(f, {QString::fromLatin1(app::LookUpMark), FromGbk("河")});
     EXPECT_EQ(f.ShownChar, "河");
-    app::TakeHandOver(f, {Q("国")});
+    app::TakeHandOver(f, {FromGbk("国")});
     EXPECT_EQ(f.ShownChar, "国");
     EXPECT_TRUE(messages.empty());
 }

@@ -39,10 +39,10 @@ void TakeHandOver(forms::TFrmMain& window, const QStringList& args) {
         if (window.isMinimized()) window.showNormal();
         window.raise();
         window.activateWindow();
-        window.LookUp(forms::G(args[1]));
+        window.LookUp(forms::ToGbk(args[1]));
         return;
     }
-    window.SearchFor(forms::G(args.join(QChar(' '))));
+    window.SearchFor(forms::ToGbk(args.join(QChar(' '))));
 }
 
 }  // namespace qj::app

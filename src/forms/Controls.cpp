@@ -22,7 +22,7 @@ namespace qj::forms {
 
 QVariant TGridModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return Q(Cell(index.column(), index.row()));
+    return FromGbk(Cell(index.column(), index.row()));
 }
 
 Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const {
@@ -144,7 +144,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* e) {
 // ---- labelled edit ----
 
 TLabeledEdit::TLabeledEdit(QWidget* parent, const std::string& labelGbk)
-    : QLineEdit(parent), EditLabel(new QLabel(Q(labelGbk), parent)) {
+    : QLineEdit(parent), EditLabel(new QLabel(FromGbk(labelGbk), parent)) {
     EditLabel->setBuddy(this);
 }
 
@@ -221,8 +221,8 @@ void TSplitter::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---- text pane, picture ----
 
-std::string TMemo::Text() const { return G(toPlainText()); }
-void TMemo::SetText(const std::string& gbk) { setPlainText(Q(gbk)); }
+std::string TMemo::Text() const { return ToGbk(toPlainText()); }
+void TMemo::SetText(const std::string& gbk) { setPlainText(FromGbk(gbk)); }
 
 TFixedMemo::TFixedMemo(QWidget* parent, int lineHeight) : QTextEdit(parent), lineHeight_(lineHeight) {
     setReadOnly(true);
@@ -231,10 +231,10 @@ TFixedMemo::TFixedMemo(QWidget* parent, int lineHeight) : QTextEdit(parent), lin
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-std::string TFixedMemo::Text() const { return G(toPlainText()); }
+std::string TFixedMemo::Text() const { return ToGbk(toPlainText()); }
 
 void TFixedMemo::SetText(const std::string& gbk) {
-    setPlainText(Q(gbk).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    setPlainText(FromGbk(gbk).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QTextCursor all(document());
     all.select(QTextCursor::Document);
     QTextBlockFormat f;
@@ -320,14 +320,14 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, in
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* gbkText, const QRect& geometry) {
-    auto* l = Named(new QLabel(Q(gbkText), parent), name);
+    auto* l = Named(new QLabel(FromGbk(gbkText), parent), name);
     l->setGeometry(geometry);
     return l;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* gbkText, const QRect& geometry,
                         const QString& picture, const QSize& pictureSize) {
-    auto* b = Named(new QPushButton(Q(gbkText), parent), name);
+    auto* b = Named(new QPushButton(FromGbk(gbkText), parent), name);
     b->setGeometry(geometry);
     if (!picture.isEmpty()) {
         b->setIcon(QIcon(Picture(picture, pictureSize.width(), pictureSize.height())));

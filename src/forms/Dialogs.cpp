@@ -22,7 +22,7 @@ void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(han
 
 void ShowMessage(QWidget* parent, const std::string& text) {
     if (Handler()) return Handler()(parent, text, MessageKind::Information);
-    QMessageBox box(QMessageBox::NoIcon, Q(AppTitle), Q(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, FromGbk(AppTitle), FromGbk(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -40,7 +40,7 @@ std::string ErrorDisplayText(const std::string& message) {
 void ShowError(QWidget* parent, const std::string& message) {
     const std::string text = ErrorDisplayText(message);
     if (Handler()) return Handler()(parent, text, MessageKind::Error);
-    QMessageBox box(QMessageBox::Critical, Q(AppTitle), Q(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, FromGbk(AppTitle), FromGbk(text), QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -29,32 +29,32 @@ constexpr int kMinText = 12, kMaxText = 48, kZoomStep = 2;
 
 void TFrmMain::BuildCompanionMenus() {
     QMenuBar* bar = menuBar();
-    L1 = Named(new QMenu(Q("历史(&L)"), bar), "L1");
-    X1 = Named(new QMenu(Q("学习(&X)"), bar), "X1");
+    L1 = Named(new QMenu(FromGbk("历史(&L)"), bar), "L1");
+    X1 = Named(new QMenu(FromGbk("学习(&X)"), bar), "X1");
     bar->insertMenu(H1->menuAction(), L1);
     bar->insertMenu(H1->menuAction(), X1);
-    ActHouTui = Named(L1->addAction(Q("后退")), "ActHouTui");
+    ActHouTui = Named(L1->addAction(FromGbk("后退")), "ActHouTui");
     ActHouTui->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    ActQianJin = Named(L1->addAction(Q("前进")), "ActQianJin");
+    ActQianJin = Named(L1->addAction(FromGbk("前进")), "ActQianJin");
     ActQianJin->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     connect(L1, &QMenu::aboutToShow, this, [this] { FillHistoryMenu(); });
     connect(X1, &QMenu::aboutToShow, this, [this] {
         const ShownEntry* e = CurrentEntry();
-        ActShengCi->setText(Q(e && WordBook.Contains(e->kind, e->word) ? "移出生词本" : "加入生词本"));
+        ActShengCi->setText(FromGbk(e && WordBook.Contains(e->kind, e->word) ? "移出生词本" : "加入生词本"));
     });
 
-    ActLangDu = Named(X1->addAction(Q("朗读")), "ActLangDu");
+    ActLangDu = Named(X1->addAction(FromGbk("朗读")), "ActLangDu");
     ActLangDu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    ActShengCi = Named(X1->addAction(Q("加入生词本")), "ActShengCi");
+    ActShengCi = Named(X1->addAction(FromGbk("加入生词本")), "ActShengCi");
     ActShengCi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    ActShengCiBen = Named(X1->addAction(Q("生词本…")), "ActShengCiBen");
+    ActShengCiBen = Named(X1->addAction(FromGbk("生词本…")), "ActShengCiBen");
     ActShengCiBen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     X1->addSeparator();
-    ActFangDa = Named(X1->addAction(Q("放大文字")), "ActFangDa");
+    ActFangDa = Named(X1->addAction(FromGbk("放大文字")), "ActFangDa");
     ActFangDa->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
-    ActSuoXiao = Named(X1->addAction(Q("缩小文字")), "ActSuoXiao");
+    ActSuoXiao = Named(X1->addAction(FromGbk("缩小文字")), "ActSuoXiao");
     ActSuoXiao->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    ActHuanYuan = Named(X1->addAction(Q("文字原大")), "ActHuanYuan");
+    ActHuanYuan = Named(X1->addAction(FromGbk("文字原大")), "ActHuanYuan");
     ActHuanYuan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
     auto on = [this](QAction* a, void (TFrmMain::*handler)()) {
@@ -173,7 +173,7 @@ void TFrmMain::FillHistoryMenu() {
     const std::vector<learn::Seen> newest = History.Newest(20);
     if (!newest.empty()) seenActions_.push_back(L1->addSeparator());
     for (const learn::Seen& s : newest) {
-        QAction* a = L1->addAction(Q(s.word));
+        QAction* a = L1->addAction(FromGbk(s.word));
         connect(a, &QAction::triggered, this, [this, s] { Guarded(this, [&] { ShowSeen(s, true); }); });
         seenActions_.push_back(a);
     }

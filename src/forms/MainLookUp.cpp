@@ -47,13 +47,13 @@ void TFrmMain::BuildLookUp() {
     LblZhuangTai = Named(new QLabel(menuBar()), "LblZhuangTai");
     LblZhuangTai->setContentsMargins(8, 0, 8, 0);
     menuBar()->setCornerWidget(LblZhuangTai, Qt::TopRightCorner);
-    ActShouXie = Named(X1->addAction(Q("手写输入")), "ActShouXie");
+    ActShouXie = Named(X1->addAction(FromGbk("手写输入")), "ActShouXie");
     ActShouXie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(ActShouXie, &QAction::triggered, this, [this] { Guarded(this, [this] { ActShouXieClick(); }); });
-    ActJianTieBan = Named(X1->addAction(Q("查剪贴板")), "ActJianTieBan");
+    ActJianTieBan = Named(X1->addAction(FromGbk("查剪贴板")), "ActJianTieBan");
     ActJianTieBan->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(ActJianTieBan, &QAction::triggered, this,
-            [this] { Guarded(this, [this] { LookUp(G(QGuiApplication::clipboard()->text())); }); });
+            [this] { Guarded(this, [this] { LookUp(ToGbk(QGuiApplication::clipboard()->text())); }); });
     for (TMemo* m : {Memo1, Memo2, MeoLink}) {
         m->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(m, &QWidget::customContextMenuRequested, this, [this, m](QPoint at) { PaneMenu(m, at); });
@@ -63,7 +63,7 @@ void TFrmMain::BuildLookUp() {
 
 std::string TFrmMain::PaneLookUpText(TMemo* pane, QPoint at) const {
     const QString selected = pane->textCursor().selectedText();
-    return G(selected.isEmpty() ? CharAt(pane, at) : selected);
+    return ToGbk(selected.isEmpty() ? CharAt(pane, at) : selected);
 }
 
 void TFrmMain::PaneMenu(TMemo* pane, QPoint at) {
@@ -72,7 +72,7 @@ void TFrmMain::PaneMenu(TMemo* pane, QPoint at) {
     const dict::TextLookUp plan = dict::PlanLookUp(text);
     if (plan.kind != dict::TextLookUp::Kind::None) {
         const std::string shown = plan.text.size() > 12 ? plan.text.substr(0, 12) + "…" : plan.text;
-        QAction* look = new QAction(Q("查“" + shown + "”"), menu.get());
+        QAction* look = new QAction(FromGbk("查“" + shown + "”"), menu.get());
         look->setObjectName("ActChaZi");
         connect(look, &QAction::triggered, this, [this, text] { Guarded(this, [&] { LookUp(text); }); });
         QAction* first = menu->actions().value(0);
@@ -89,7 +89,7 @@ bool TFrmMain::PaneClicked(QObject* watched, QEvent* e) {
     if (me->button() != Qt::LeftButton || !(me->modifiers() & Qt::ControlModifier)) return false;
     for (TMemo* m : {Memo1, Memo2, MeoLink})
         if (watched == m->viewport()) {
-            const std::string text = G(CharAt(m, me->position().toPoint()));
+            const std::string text = ToGbk(CharAt(m, me->position().toPoint()));
             if (text.empty()) return false;
             Guarded(this, [&] { LookUp(text); });
             return true;
@@ -112,25 +112,25 @@ void TFrmMain::LookUp(const std::string& gbk) {
     const dict::TextLookUp plan = dict::PlanLookUp(gbk);
     LblZhuangTai->clear();
     switch (plan.kind) {
-        case dict::TextLookUp::Kind::None: LblZhuangTai->setText(Q("没有可查的字")); return;
+        case dict::TextLookUp::Kind::None: LblZhuangTai->setText(FromGbk("没有可查的字")); return;
         case dict::TextLookUp::Kind::Pinyin:
         case dict::TextLookUp::Kind::Characters: SearchFor(plan.text); return;
         case dict::TextLookUp::Kind::Long: break;
     }
     // An idiom first; a longer text (a sentence) by its first character with an entry.
     Page1->setCurrentIndex(1);
-    LedtChengYu->setText(Q(plan.text));
+    LedtChengYu->setText(FromGbk(plan.text));
     if (BtnChengYu->isEnabled()) BtnChengYu->click();
     if (!ChengYuIds.empty()) return;
     const std::string first =
         dict::FirstKnownCharacter(plan.text, [this](std::string_view c) { return HasCharEntry(c); });
     if (first.empty()) {
-        LblZhuangTai->setText(Q("“" + plan.text.substr(0, 8) + "…”中没有字典里的字"));
+        LblZhuangTai->setText(FromGbk("“" + plan.text.substr(0, 8) + "…”中没有字典里的字"));
         Page1->setCurrentIndex(0);
         return;
     }
     SearchFor(first);
-    LblZhuangTai->setText(Q("不是成语，查的是其中第一个字典里有的字“" + first + "”"));
+    LblZhuangTai->setText(FromGbk("不是成语，查的是其中第一个字典里有的字“" + first + "”"));
 }
 
 }  // namespace qj::forms

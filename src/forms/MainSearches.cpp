@@ -113,7 +113,7 @@ void TFrmMain::FindCombined(const std::string& initial, const std::string& radic
 void TFrmMain::LinkChengYu(int startLine) {
     if (LinkWords.empty()) LoadLinkWords();
     const int wanted = chain::WantedLength(CboChengNum->currentIndex(), LinkWords.size());
-    const std::string head = gbk::Trim(G(LedtWord->text()));
+    const std::string head = gbk::Trim(ToGbk(LedtWord->text()));
     if (head.size() != 2) {
         ShowMessage(this, "请输入一个汉字，作为龙头");
         LedtWord->setFocus();
@@ -133,7 +133,7 @@ void TFrmMain::LinkChengYu(int startLine) {
     const chain::LinkOutcome out = chain::LinkChengYu(words, startLine, head, wanted, hooks);
     if (!closing_) MeoLink->SetText(out.text);
     NextLinkStart = out.nextLinkStart;
-    BtnLinked->setText(Q("成语接龙"));
+    BtnLinked->setText(FromGbk("成语接龙"));
     if (reloadAfterChain_ && !closing_) {
         reloadAfterChain_ = false;
         LoadLinkWords();

@@ -102,13 +102,14 @@ void TFrmMain::FormShow() {
 }
 
 void TFrmMain::FillLists() {
-    for (const char* s : {"不使用", "小范围", "大范围"}) CboZiYi->addItem(Q(s));
-    CboZiMu2->addItem(Q("不使用"));
+    for (const char* s : {"不使用", "小范围", "大范围"}) CboZiYi->addItem(FromGbk(s));
+    CboZiMu2->addItem(FromGbk("不使用"));
     for (char c = 'a'; c <= 'z'; ++c) CboZiMu2->addItem(QString(QChar(c)));
     // Each entry keeps its GBK bytes, so that FE 71 reaches the search unchanged.
-    for (const std::string& e : dict::BuShouListEntries()) CboBuShou2->addItem(Q(e), QByteArray::fromStdString(e));
+    for (const std::string& e : dict::BuShouListEntries())
+        CboBuShou2->addItem(FromGbk(e), QByteArray::fromStdString(e));
     for (int i = 0; i <= 69; ++i) CboBiHua->addItem(QString::number(i));
-    CboBiHua2->addItem(Q("不使用"));
+    CboBiHua2->addItem(FromGbk("不使用"));
     for (int i = 1; i <= 69; ++i) CboBiHua2->addItem(QString::number(i));
     for (int i = 1; i <= 69; ++i) CboAllBiHua->addItem(QString::number(i));
 }

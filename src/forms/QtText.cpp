@@ -4,13 +4,13 @@
 
 namespace qj::forms {
 
-QString Q(std::string_view gbk) {
+QString FromGbk(std::string_view gbk) {
     QString s = QString::fromStdU16String(codec::GbkToUtf16(gbk));
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
 }
 
-std::string G(const QString& text) {
+std::string ToGbk(const QString& text) {
     QString s = text;
     s.replace(QChar(0x2029), QChar('\n'));  // paragraph separators of text panes
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

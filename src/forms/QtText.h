@@ -6,9 +6,9 @@
 
 namespace qj::forms {
 
-QString Q(std::string_view gbk);  // GBK to display text, CR LF shown as line breaks
+QString FromGbk(std::string_view gbk);  // GBK to display text, CR LF shown as line breaks
 // Display text to GBK, line breaks as CR LF. A character GBK lacks becomes a byte no text
 // holds, so that it matches nothing in any search.
-std::string G(const QString& text);
+std::string ToGbk(const QString& text);
 
 }  // namespace qj::forms

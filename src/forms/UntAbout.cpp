@@ -34,7 +34,7 @@ TFrmAbout::TFrmAbout(QWidget* owner) : QDialog(owner) {
     auto* inner = new QFrame(Panel1);
     inner->setGeometry(2, 2, 277, 37);
     inner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PanelCaption = new QLabel(Q("墨舟"), inner);
+    PanelCaption = new QLabel(FromGbk("墨舟"), inner);
     PanelCaption->setGeometry(0, 0, 277, 37);
     PanelCaption->setAlignment(Qt::AlignCenter);
     PanelCaption->setFont(SongTi(24, true));
@@ -52,13 +52,13 @@ TFrmAbout::TFrmAbout(QWidget* owner) : QDialog(owner) {
                    "详情：dat/qingjian.html\r\n"
                    "\r\n");
 
-    Button1 = new QPushButton(Q("明白了"), this);
+    Button1 = new QPushButton(FromGbk("明白了"), this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(192, 208, 89, 41);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    setWindowTitle(Q("版本：" + std::string(Version) + " "));
+    setWindowTitle(FromGbk("版本：" + std::string(Version) + " "));
 }
 
 void TFrmAbout::Button1Click() { accept(); }

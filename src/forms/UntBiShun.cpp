@@ -51,17 +51,17 @@ void TStrokeCanvas::paintEvent(QPaintEvent*) {
 
 TFrmBiShun::TFrmBiShun(QWidget* owner, FindStrokes find) : QWidget(owner, Qt::Tool), find_(std::move(find)) {
     setObjectName("FrmBiShun");
-    setWindowTitle(Q("笔顺"));
+    setWindowTitle(FromGbk("笔顺"));
     setFont(SongTi(13));
     resize(300, 360);
     ImgBiShun = Named(new TStrokeCanvas(this), "ImgBiShun");
     LblBiShu = Named(new QLabel(this), "LblBiShu");
     LblBiShu->setAlignment(Qt::AlignCenter);
     LblBiShu->setFont(SongTi(15));
-    BtnPlay = Named(new QPushButton(Q("暂停"), this), "BtnPlay");
-    BtnPrev = Named(new QPushButton(Q("上一笔"), this), "BtnPrev");
-    BtnNext = Named(new QPushButton(Q("下一笔"), this), "BtnNext");
-    BtnReplay = Named(new QPushButton(Q("重播"), this), "BtnReplay");
+    BtnPlay = Named(new QPushButton(FromGbk("暂停"), this), "BtnPlay");
+    BtnPrev = Named(new QPushButton(FromGbk("上一笔"), this), "BtnPrev");
+    BtnNext = Named(new QPushButton(FromGbk("下一笔"), this), "BtnNext");
+    BtnReplay = Named(new QPushButton(FromGbk("重播"), this), "BtnReplay");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {BtnPrev, BtnPlay, BtnNext, BtnReplay}) buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
@@ -96,13 +96,13 @@ TFrmBiShun::TFrmBiShun(QWidget* owner, FindStrokes find) : QWidget(owner, Qt::To
 
 void TFrmBiShun::ShowCharacter(const std::string& gbk) {
     char_ = gbk;
-    setWindowTitle(Q("笔顺：" + gbk));
+    setWindowTitle(FromGbk("笔顺：" + gbk));
     std::optional<detail::StrokeOrder> strokes;
     try {
         strokes = find_ ? find_(gbk) : std::nullopt;
-        if (!strokes) ImgBiShun->SetNotice(Q("“" + gbk + "”没有笔顺数据。"));
+        if (!strokes) ImgBiShun->SetNotice(FromGbk("“" + gbk + "”没有笔顺数据。"));
     } catch (const Error& e) {
-        ImgBiShun->SetNotice(Q(e.what()));
+        ImgBiShun->SetNotice(FromGbk(e.what()));
     }
     TStrokePaths paths = strokes ? MakeStrokePaths(*strokes) : TStrokePaths{};
     Animation.Reset(paths.lengths);
@@ -112,7 +112,7 @@ void TFrmBiShun::ShowCharacter(const std::string& gbk) {
 
 void TFrmBiShun::ShowNothing(const QString& notice) {
     char_.clear();
-    setWindowTitle(Q("笔顺"));
+    setWindowTitle(FromGbk("笔顺"));
     ImgBiShun->SetNotice(notice);
     Animation.Reset({});
     Changed();
@@ -129,9 +129,9 @@ void TFrmBiShun::Changed() {
     ImgBiShun->SetState(Animation.Done(), Animation.Progress());
     const int total = Animation.Total();
     LblBiShu->setText(
-        total ? Q("第 " + std::to_string(Animation.ShownNumber()) + " 笔 / 共 " + std::to_string(total) + " 笔")
+        total ? FromGbk("第 " + std::to_string(Animation.ShownNumber()) + " 笔 / 共 " + std::to_string(total) + " 笔")
               : QString());
-    BtnPlay->setText(Q(Animation.Playing() ? "暂停" : "播放"));
+    BtnPlay->setText(FromGbk(Animation.Playing() ? "暂停" : "播放"));
     for (QPushButton* b : {BtnPlay, BtnPrev, BtnNext, BtnReplay}) b->setEnabled(total > 0);
     BtnPrev->setEnabled(total > 0 && (Animation.Done() > 0 || Animation.Progress() > 0));
     BtnNext->setEnabled(total > 0 && !Animation.Finished());

@@ -11,21 +11,21 @@ namespace qj::forms {
 
 TFrmBuShou::TFrmBuShou(QWidget* owner) : QDialog(owner) {
     setObjectName("FrmBuShou");
-    setWindowTitle(Q("选择偏旁部首"));
+    setWindowTitle(FromGbk("选择偏旁部首"));
     setFont(SongTi(14));
     resize(OuterWidth, OuterHeight);  // the frame is taken off once it is known
     GridSel = new TStringGrid(this, dict::BuShouGrid::Columns, 5, 30, 25);
     GridSel->setObjectName("GridSel");
     GridSel->setFont(SongTi(21));
     SetColours(GridSel, QColor(0, 0, 255));
-    GridSel->setToolTip(Q("双击选定"));
+    GridSel->setToolTip(FromGbk("双击选定"));
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
-    BtnOk = new QPushButton(Q("选定"), Panel1);
+    BtnOk = new QPushButton(FromGbk("选定"), Panel1);
     BtnOk->setObjectName("BtnOk");
     BtnOk->setGeometry(264, 5, 89, 41);
     BtnOk->setDefault(true);
-    BitBtn2 = new QPushButton(Q("取消"), Panel1);
+    BitBtn2 = new QPushButton(FromGbk("取消"), Panel1);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setGeometry(392, 5, 89, 41);
     BitBtn2->setAutoDefault(false);

@@ -43,7 +43,7 @@ const std::vector<std::string>& TFrmHelp::Lines() {
 
 TFrmHelp::TFrmHelp(QWidget* owner) : QDialog(owner) {
     setObjectName("FrmHelp");
-    setWindowTitle(Q("使用说明"));
+    setWindowTitle(FromGbk("使用说明"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(678, 542);
     setFont(SongTi(13));

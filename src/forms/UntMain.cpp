@@ -29,16 +29,16 @@ TFrmMain* FrmMain = nullptr;
 TFrmMain::TFrmMain(MainEnvironment env, QWidget* owner) : QMainWindow(owner), env_(std::move(env)) {
     setObjectName("FrmMain");
     setFont(SongTi(13));
-    setWindowTitle(Q(Caption()));
+    setWindowTitle(FromGbk(Caption()));
     BuildMenu();
     Page1 = Named(new QTabWidget(this), "Page1");
     setCentralWidget(Page1);
     TabSheet1 = page1_ = Named(new TDockPage, "TabSheet1");
     TabSheet2 = page2_ = Named(new TDockPage, "TabSheet2");
     TabSheet3 = page3_ = Named(new TDockPage, "TabSheet3");
-    Page1->addTab(TabSheet1, QIcon(Picture("tab-dict", 16, 16)), Q("新华字典"));
-    Page1->addTab(TabSheet2, QIcon(Picture("tab-idiom", 16, 16)), Q("成语字典"));
-    Page1->addTab(TabSheet3, QIcon(Picture("tab-chain", 16, 16)), Q("成语接龙"));
+    Page1->addTab(TabSheet1, QIcon(Picture("tab-dict", 16, 16)), FromGbk("新华字典"));
+    Page1->addTab(TabSheet2, QIcon(Picture("tab-idiom", 16, 16)), FromGbk("成语字典"));
+    Page1->addTab(TabSheet3, QIcon(Picture("tab-chain", 16, 16)), FromGbk("成语接龙"));
     Page1->setIconSize(QSize(16, 16));
     BuildTab1();
     BuildTab2();
@@ -57,23 +57,23 @@ TFrmMain::~TFrmMain() {
 }
 
 void TFrmMain::BuildMenu() {
-    B1 = Named(menuBar()->addMenu(Q("笔顺(&B)")), "B1");
-    N3 = Named(B1->addAction(Q("笔顺演示")), "N3");
+    B1 = Named(menuBar()->addMenu(FromGbk("笔顺(&B)")), "B1");
+    N3 = Named(B1->addAction(FromGbk("笔顺演示")), "N3");
     N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    H1 = Named(menuBar()->addMenu(Q("帮助(&H)")), "H1");
-    N1 = Named(H1->addAction(Q("使用说明")), "N1");
-    N2 = Named(H1->addAction(Q("关于软件")), "N2");
+    H1 = Named(menuBar()->addMenu(FromGbk("帮助(&H)")), "H1");
+    N1 = Named(H1->addAction(FromGbk("使用说明")), "N1");
+    N2 = Named(H1->addAction(FromGbk("关于软件")), "N2");
     BuildCompanionMenus();
 }
 
 void TFrmMain::BuildTab1() {
     ProgRavOdi = Named(new TProgressBar(page1_), "ProgRavOdi");
     Panel1 = Named(new QWidget(page1_), "Panel1");
-    RdoPinYin = Named(new QRadioButton(Q("拼音查字"), Panel1), "RdoPinYin");
+    RdoPinYin = Named(new QRadioButton(FromGbk("拼音查字"), Panel1), "RdoPinYin");
     RdoPinYin->setGeometry(3, 12, 73, 17);
-    RdoBuShou = Named(new QRadioButton(Q("部首查字"), Panel1), "RdoBuShou");
+    RdoBuShou = Named(new QRadioButton(FromGbk("部首查字"), Panel1), "RdoBuShou");
     RdoBuShou->setGeometry(3, 48, 81, 17);
-    RdoBiHua = Named(new QRadioButton(Q("笔画数查字"), Panel1), "RdoBiHua");
+    RdoBiHua = Named(new QRadioButton(FromGbk("笔画数查字"), Panel1), "RdoBiHua");
     RdoBiHua->setGeometry(3, 85, 89, 17);
     for (QRadioButton* r : {RdoPinYin, RdoBuShou, RdoBiHua}) {
         r->setFont(SongTi(13));
@@ -102,7 +102,7 @@ void TFrmMain::BuildTab1() {
 }
 
 void TFrmMain::BuildGroupBox() {
-    GroupBox1 = Named(new QGroupBox(Q("组合查字"), Panel1), "GroupBox1");
+    GroupBox1 = Named(new QGroupBox(FromGbk("组合查字"), Panel1), "GroupBox1");
     GroupBox1->setGeometry(340, 5, 609, 100);
     Label2 = MakeLabel(GroupBox1, "Label2", "字意查找", {8, 28, 52, 13});
     CboZiYi = MakeList(GroupBox1, "CboZiYi", {64, 24, 70, 21}, 20);
@@ -117,7 +117,7 @@ void TFrmMain::BuildGroupBox() {
     Image1->setGeometry(565, 20, 32, 32);
     Image1->setPixmap(Picture("qingjian", 32, 32));
     Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(Q("访问网站"));
+    Image1->setToolTip(FromGbk("访问网站"));
     LedtZiYi = MakeEdit(GroupBox1, "LedtZiYi", "包含字意", {64, 64, 441, 21});
     Btn2 = MakeButton(GroupBox1, "Btn2", "查找", {512, 60, 89, 30}, "binoculars", {16, 15});
 }
@@ -143,11 +143,11 @@ void TFrmMain::BuildTab3() {
     Panel3 = Named(new QFrame(page3_), "Panel3");
     Panel3->setFrameStyle(QFrame::Box | QFrame::Plain);
     CboLinkFile = MakeList(Panel3, "CboLinkFile", {8, 12, 121, 21}, 8);
-    CboLinkFile->addItem(Q("完整成语字库"));
-    CboLinkFile->addItem(Q("精简迷你字库"));
+    CboLinkFile->addItem(FromGbk("完整成语字库"));
+    CboLinkFile->addItem(FromGbk("精简迷你字库"));
     CboChengNum = MakeList(Panel3, "CboChengNum", {136, 12, 115, 21}, 10);
-    CboChengNum->addItem(Q("成语长度不限"));
-    for (int i = 3; i <= 10; ++i) CboChengNum->addItem(Q(std::to_string(i) + "个成语"));
+    CboChengNum->addItem(FromGbk("成语长度不限"));
+    for (int i = 3; i <= 10; ++i) CboChengNum->addItem(FromGbk(std::to_string(i) + "个成语"));
     LedtWord = MakeEdit(Panel3, "LedtWord", "输入成语龙头首字", {368, 8, 65, 27}, 19);
     BtnLinked = MakeButton(Panel3, "BtnLinked", "成语接龙", {440, 8, 97, 33});
     BtoNext = MakeButton(Panel3, "BtoNext", "下一组", {544, 8, 57, 33});
@@ -231,12 +231,12 @@ void TFrmMain::SearchFor(const std::string& gbk) {
     // A start with a text comes before the first paint: the index files are read first.
     if (!indexFilesLoaded_) AfterFirstPaint();
     Page1->setCurrentIndex(0);
-    LedtPinYin->setText(Q(t));
+    LedtPinYin->setText(FromGbk(t));
     RdoPinYin->setChecked(true);
     // As the user's click: while a search runs the text waits in its edit.
     Btn1->click();
     if (t.size() < 8 || !gbk::IsGbkText(t) || closing_) return;
-    LedtChengYu->setText(Q(t));
+    LedtChengYu->setText(FromGbk(t));
     if (!BtnChengYu->isEnabled()) return;
     BtnChengYu->click();
     if (!ChengYuIds.empty()) Page1->setCurrentIndex(1);
@@ -247,7 +247,7 @@ void TFrmMain::SearchFor(const std::string& gbk) {
 void TFrmMain::Btn1Click() {
     const TSearchRun run{Btn1};
     if (RdoPinYin->isChecked()) {
-        const std::string t = gbk::Trim(G(LedtPinYin->text()));
+        const std::string t = gbk::Trim(ToGbk(LedtPinYin->text()));
         if (t.empty()) {
             ShowMessage(this, "请输入！");
             LedtPinYin->setFocus();
@@ -269,7 +269,7 @@ void TFrmMain::Btn1Click() {
             return;
         }
         FindByBuShou(SelBuShou, SelBuShouBiHua, CboBiHua->currentIndex());
-        if (!RavOdiText.empty()) BtnBuShou->setText(Q("选择部首"));
+        if (!RavOdiText.empty()) BtnBuShou->setText(FromGbk("选择部首"));
     }
     if (RdoBiHua->isChecked()) FindByBiHua(CboAllBiHua->currentIndex() + 1);
 }
@@ -278,7 +278,7 @@ void TFrmMain::BtnBuShouClick() {
     auto dlg = std::make_unique<TFrmBuShou>(this);
     dlg->exec();
     if (dlg->Tag == 0) return;
-    BtnBuShou->setText(Q(dlg->PickedBuShou));
+    BtnBuShou->setText(FromGbk(dlg->PickedBuShou));
     SelBuShou = dlg->PickedBuShou;
     SelBuShouBiHua = dlg->PickedBiHua;
     dlg.reset();
@@ -289,7 +289,7 @@ void TFrmMain::BtnBuShouClick() {
 
 void TFrmMain::Btn2Click() {
     const TSearchRun run{Btn2};
-    const std::string initial = CboZiMu2->currentIndex() == 0 ? std::string() : G(CboZiMu2->currentText());
+    const std::string initial = CboZiMu2->currentIndex() == 0 ? std::string() : ToGbk(CboZiMu2->currentText());
     std::string radical;
     if (CboBuShou2->currentIndex() >= 1) {
         radical = CboBuShou2->currentData().toByteArray().toStdString();
@@ -299,7 +299,7 @@ void TFrmMain::Btn2Click() {
         }
     }
     const int minStrokes = CboBiHua2->currentIndex();
-    std::string keywords = gbk::Trim(G(LedtZiYi->text()));
+    std::string keywords = gbk::Trim(ToGbk(LedtZiYi->text()));
     if (CboZiYi->currentIndex() != 0) {
         if (keywords.empty()) {
             ShowMessage(this, "如果选择了字意查询，请输入包含的关键字，多个关键字用空格隔开！");
@@ -347,7 +347,7 @@ void TFrmMain::GridRavOdiMouseUp(Qt::MouseButton button) {
 // ---- idiom tab ----
 
 void TFrmMain::BtnChengYuClick() {
-    const std::string t = gbk::Trim(G(LedtChengYu->text()));
+    const std::string t = gbk::Trim(ToGbk(LedtChengYu->text()));
     if (t.empty()) {
         ShowMessage(this, "请输入成语，可以用“=”代替不知道的文字。");
         LedtChengYu->setFocus();
@@ -465,7 +465,7 @@ void TFrmMain::N3Click() {
         PlaceToolWindow(FrmBiShun, "bishun");
     }
     ShowToolWindow(FrmBiShun);
-    if (ShownChar.empty()) FrmBiShun->ShowNothing(Q("请先查找并显示一个汉字的解释。"));
+    if (ShownChar.empty()) FrmBiShun->ShowNothing(FromGbk("请先查找并显示一个汉字的解释。"));
     else if (FrmBiShun->Character() != ShownChar) FrmBiShun->ShowCharacter(ShownChar);
 }
 

@@ -17,19 +17,19 @@ namespace qj::forms {
 
 TFrmShengCi::TFrmShengCi(QWidget* owner, learn::TWordBook& book) : QDialog(owner), book_(book) {
     setObjectName("FrmShengCi");
-    setWindowTitle(Q("生词本"));
+    setWindowTitle(FromGbk("生词本"));
     setFont(SongTi(13));
     resize(640, 420);
     GridShengCi = Named(new QTableWidget(0, 4, this), "GridShengCi");
-    GridShengCi->setHorizontalHeaderLabels({Q("字词"), Q("拼音"), Q("释义"), Q("加入日期")});
+    GridShengCi->setHorizontalHeaderLabels({FromGbk("字词"), FromGbk("拼音"), FromGbk("释义"), FromGbk("加入日期")});
     GridShengCi->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridShengCi->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridShengCi->setSelectionMode(QAbstractItemView::SingleSelection);
     GridShengCi->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     GridShengCi->verticalHeader()->hide();
-    BtnDaoChu = Named(new QPushButton(Q("导出 CSV…"), this), "BtnDaoChu");
-    BtnShanChu = Named(new QPushButton(Q("删除"), this), "BtnShanChu");
-    BtnGuanBi = Named(new QPushButton(Q("关闭"), this), "BtnGuanBi");
+    BtnDaoChu = Named(new QPushButton(FromGbk("导出 CSV…"), this), "BtnDaoChu");
+    BtnShanChu = Named(new QPushButton(FromGbk("删除"), this), "BtnShanChu");
+    BtnGuanBi = Named(new QPushButton(FromGbk("关闭"), this), "BtnGuanBi");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BtnDaoChu);
     buttons->addStretch();
@@ -47,7 +47,8 @@ TFrmShengCi::TFrmShengCi(QWidget* owner, learn::TWordBook& book) : QDialog(owner
     connect(BtnGuanBi, &QPushButton::clicked, this, &QDialog::close);
     AskExportPath = [this] {
         const QString home = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QFileDialog::getSaveFileName(this, Q("导出生词本"), home + Q("/生词本.csv"), Q("CSV 文件 (*.csv)"))
+        return QFileDialog::getSaveFileName(this, FromGbk("导出生词本"), home + FromGbk("/生词本.csv"),
+                                            FromGbk("CSV 文件 (*.csv)"))
             .toStdString();
     };
 }
@@ -60,7 +61,7 @@ void TFrmShengCi::Fill() {
         const learn::WordEntry& e = entries[i];
         int col = 0;
         for (const std::string* text : {&e.word, &e.reading, &e.sense, &e.added})
-            GridShengCi->setItem(static_cast<int>(i), col++, new QTableWidgetItem(Q(*text)));
+            GridShengCi->setItem(static_cast<int>(i), col++, new QTableWidgetItem(FromGbk(*text)));
     }
     if (!entries.empty()) GridShengCi->setCurrentCell(std::clamp(current, 0, static_cast<int>(entries.size()) - 1), 0);
 }

@@ -81,10 +81,10 @@ TFrmShouXie::TFrmShouXie(QWidget* owner, Candidates candidates, std::function<vo
                          const std::string& problem)
     : QWidget(owner, Qt::Tool), candidates_(std::move(candidates)), pick_(std::move(pick)) {
     setObjectName("FrmShouXie");
-    setWindowTitle(Q("手写输入"));
+    setWindowTitle(FromGbk("手写输入"));
     setFont(SongTi(13));
     ImgShouXie = Named(new TInkPad(this), "ImgShouXie");
-    LblShouXie = Named(new QLabel(Q(problem), this), "LblShouXie");
+    LblShouXie = Named(new QLabel(FromGbk(problem), this), "LblShouXie");
     LblShouXie->setWordWrap(true);
     LblShouXie->setVisible(!problem.empty());
     GridShouXie = Named(new QTableWidget(1, 10, this), "GridShouXie");
@@ -97,8 +97,8 @@ TFrmShouXie::TFrmShouXie(QWidget* owner, Candidates candidates, std::function<vo
     GridShouXie->setFixedHeight(40);
     GridShouXie->verticalHeader()->setDefaultSectionSize(36);
     GridShouXie->setFocusPolicy(Qt::NoFocus);  // keys go to the window: digits and Enter pick
-    BtnUndo = Named(new QPushButton(Q("退一笔"), this), "BtnUndo");
-    BtnClear = Named(new QPushButton(Q("清除"), this), "BtnClear");
+    BtnUndo = Named(new QPushButton(FromGbk("退一笔"), this), "BtnUndo");
+    BtnClear = Named(new QPushButton(FromGbk("清除"), this), "BtnClear");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BtnUndo);
     buttons->addWidget(BtnClear);
@@ -121,7 +121,7 @@ void TFrmShouXie::Recognise() {
         ImgShouXie->Strokes().empty() || !candidates_ ? std::vector<std::string>{} : candidates_(ImgShouXie->Strokes());
     for (int i = 0; i < GridShouXie->columnCount(); ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
-        auto* item = new QTableWidgetItem(k < shown_.size() ? Q(shown_[k]) : QString());
+        auto* item = new QTableWidgetItem(k < shown_.size() ? FromGbk(shown_[k]) : QString());
         item->setTextAlignment(Qt::AlignCenter);
         item->setToolTip(k < shown_.size() ? QString::number((i + 1) % 10) : QString());
         GridShouXie->setItem(0, i, item);

@@ -30,7 +30,7 @@ void Save(QWidget* w, const QString& dir, const char* name) {
 
 void Report(const char* what, TFrmMain& f) {
     const std::string line = "  " + std::string(what) + ": " + std::to_string(f.RavOdiIds.size()) + " 个汉字";
-    std::printf("%s\n", qj::forms::Q(line).toUtf8().constData());
+    std::printf("%s\n", qj::forms::FromGbk(line).toUtf8().constData());
 }
 
 // Each tab after a search or two.
@@ -43,7 +43,7 @@ void ShootTabs(TFrmMain& f, const QString& out) {
     f.LedtPinYin->setText("zh");
     f.Btn1Click();
     Report("zh", f);
-    f.LedtPinYin->setText(Q("中国"));
+    f.LedtPinYin->setText(FromGbk("中国"));
     f.Btn1Click();
     Report("中国", f);
     f.SelBuShou = "氵";
@@ -53,7 +53,7 @@ void ShootTabs(TFrmMain& f, const QString& out) {
     f.Btn1Click();
     Report("氵 + 5", f);
     f.CboZiYi->setCurrentIndex(1);
-    f.LedtZiYi->setText(Q("水"));
+    f.LedtZiYi->setText(FromGbk("水"));
     f.Btn2Click();
     Report("字意 水", f);
     f.CboZiYi->setCurrentIndex(0);
@@ -66,13 +66,13 @@ void ShootTabs(TFrmMain& f, const QString& out) {
     Save(&f, out, "tab1-dictionary");
 
     f.Page1->setCurrentIndex(1);
-    f.LedtChengYu->setText(Q("百战"));
+    f.LedtChengYu->setText(FromGbk("百战"));
     f.BtnChengYuClick();
-    std::printf("  %s: %zu\n", Q("成语 百战").toUtf8().constData(), f.ChengYuIds.size());
+    std::printf("  %s: %zu\n", FromGbk("成语 百战").toUtf8().constData(), f.ChengYuIds.size());
     Save(&f, out, "tab2-idioms");
 
     f.Page1->setCurrentIndex(2);
-    f.LedtWord->setText(Q("一"));
+    f.LedtWord->setText(FromGbk("一"));
     f.CboChengNum->setCurrentIndex(2);
     f.BtnLinkedClick();
     Save(&f, out, "tab3-chain");
@@ -104,7 +104,7 @@ void ShootListsMenuAndMessage(TFrmMain& f, const QString& out) {
 void ShootStrokeView(TFrmMain& f, const QString& out) {
     // The stroke-order view of 龜: just begun, halfway, written.
     f.Page1->setCurrentIndex(0);
-    f.LedtPinYin->setText(Q("龜"));
+    f.LedtPinYin->setText(FromGbk("龜"));
     f.Btn1Click();
     f.N3Click();
     f.FrmBiShun->Animation.Pause();
@@ -145,8 +145,9 @@ int main(int argc, char** argv) {
     qj::app::InstallQtTranslation();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
     QDir().mkpath(out);
-    SetMessageBoxHandler(
-        [](QWidget*, const std::string& t, MessageKind) { std::printf("  message: %s\n", Q(t).toUtf8().constData()); });
+    SetMessageBoxHandler([](QWidget*, const std::string& t, MessageKind) {
+        std::printf("  message: %s\n", FromGbk(t).toUtf8().constData());
+    });
     TFrmMain f(qj::app::MakeEnvironment(qj::ExecutablePath()));
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--live")) {
         // The window and the picker on the real screen for a few seconds, for a picture of the
