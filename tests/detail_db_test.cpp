@@ -134,23 +134,23 @@ TEST(MeaningSearch, KeywordsOnTheUtf8TextInIdOrder) {
                                           {4, "d", "", "", "", 1LL, "", "?", U8(u8"大火")}});
     struct Case {
         std::vector<std::string> keywords;  // GBK as typed
-        int scope;
+        dict::MeaningScope scope;
         std::vector<int> hits;  // of records 1..5
     } cases[] = {
-        {{"水"}, 1, {1}},
-        {{"火"}, 1, {}},
-        {{"火"}, 2, {1, 4}},
-        {{"木", "火"}, 2, {1, 4}},
-        {{"\xD2\xBB\xB6\xFE"}, 1, {2}},                 // 一二 whole
-        {{"?"}, 1, {4}},                                // a typed question mark is itself
-        {{std::string(1, codec::Unmatchable)}, 2, {}},  // a character GBK lacks matches nothing
+        {{"水"}, dict::MeaningScope::Jijie, {1}},
+        {{"火"}, dict::MeaningScope::Jijie, {}},
+        {{"火"}, dict::MeaningScope::Both, {1, 4}},
+        {{"木", "火"}, dict::MeaningScope::Both, {1, 4}},
+        {{"\xD2\xBB\xB6\xFE"}, dict::MeaningScope::Jijie, {2}},                // 一二 whole
+        {{"?"}, dict::MeaningScope::Jijie, {4}},                               // a typed question mark is itself
+        {{std::string(1, codec::Unmatchable)}, dict::MeaningScope::Both, {}},  // a character GBK lacks matches nothing
     };
     for (const Case& c : cases) {
         detail::TMeaningSearch search(dir / "RavOdi.db", qjtest::FixturePassword, c.keywords, c.scope);
         std::vector<int> hits;
         for (int n = 1; n <= 5; ++n)
             if (search.Matches(n)) hits.push_back(n);  // 3 and 5 have no row
-        EXPECT_EQ(hits, c.hits) << c.keywords.front() << " " << c.scope;
+        EXPECT_EQ(hits, c.hits) << c.keywords.front() << " " << static_cast<int>(c.scope);
     }
     db::CloseCachedHandles();
 }

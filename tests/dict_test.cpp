@@ -222,14 +222,14 @@ TEST(CombinedSearch, KeywordSplitAndConditions) {
     q.minStrokes = 11;
     EXPECT_TRUE(MatchCombined(r, 1, q, meaning));
     q.minStrokes = 12;
-    q.scope = 1;
+    q.scope = MeaningScope::Jijie;
     EXPECT_FALSE(MatchCombined(r, 1, q, meaning));
     EXPECT_EQ(lookups, 1);  // queried although the strokes already turned it away
     q.minStrokes = 0;
     holds = false;
     EXPECT_FALSE(MatchCombined(r, 1, q, meaning));
     holds = true;
-    q.scope = 2;
+    q.scope = MeaningScope::Both;
     EXPECT_TRUE(MatchCombined(r, 1, q, meaning));
     q.radical = "水";
     EXPECT_FALSE(MatchCombined(r, 1, q, meaning));

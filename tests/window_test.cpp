@@ -127,11 +127,11 @@ TEST_F(Window, SettingsAreReadWithTheirRulesAndOtherLinesSurvive) {
 TEST_F(Window, StateTwoOpensMaximisedAndCloseKeepsThePlacement) {
     qjtest::WriteFile(dir / "dat/set.ini", "[window]\nleft=50\ntop=60\nwidth=500\nheight=450\nstate=2\n");
     TFrmMain& f = Open();
-    EXPECT_EQ(f.WindowStateValue(), 2);
+    EXPECT_EQ(f.WindowStateValue(), WindowState::Maximised);
     f.close();
     EXPECT_EQ(Ini(), "[window]\nleft=50\ntop=60\nwidth=500\nheight=450\nstate=2\nGridRavOdi=160\nGridChengYu=160\n");
     qjtest::WriteFile(dir / "dat/set.ini", "[window]\nstate=7\n");
-    EXPECT_EQ(Open().WindowStateValue(), 0);  // outside 0..2: normal
+    EXPECT_EQ(Open().WindowStateValue(), WindowState::Normal);  // outside 0..2: normal
 }
 
 TEST_F(Window, UnreadableSettingsAreSaidOnceAndNeverOverwritten) {

@@ -10,18 +10,18 @@
 
 namespace qj::detail {
 
-bool MeaningHolds(const std::vector<std::string>& keywords, int scope, std::string_view jijie,
+bool MeaningHolds(const std::vector<std::string>& keywords, dict::MeaningScope scope, std::string_view jijie,
                   std::string_view xiangjie) {
     for (const std::string& k : keywords)
         if (jijie.find(k) != std::string_view::npos) return true;
-    if (scope != 2) return false;
+    if (scope != dict::MeaningScope::Both) return false;
     for (const std::string& k : keywords)
         if (xiangjie.find(k) != std::string_view::npos) return true;
     return false;
 }
 
 TMeaningSearch::TMeaningSearch(std::string path, std::string password, const std::vector<std::string>& keywordsGbk,
-                               int scope)
+                               dict::MeaningScope scope)
     : path_(std::move(path)), password_(std::move(password)), scope_(scope) {
     for (const std::string& k : keywordsGbk)
         if (!k.empty() && !gbk::HasUnmatchable(k)) keywords_.push_back(codec::GbkToUtf8(k));
@@ -30,7 +30,7 @@ TMeaningSearch::TMeaningSearch(std::string path, std::string password, const std
 void TMeaningSearch::Start() {
     conn_.SetDatabase(path_, password_);
     conn_.Open();
-    if (scope_ != 2) {
+    if (scope_ != dict::MeaningScope::Both) {
         try {
             stmt_ = conn_.Prepared(db::schema::ScanJijie);
         } catch (const DatabaseError&) {
@@ -64,7 +64,7 @@ bool TMeaningSearch::Matches(int recordNumber) {
                                     static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)))
                  : std::string_view();
     };
-    return MeaningHolds(keywords_, scope_, text(1), scope_ == 2 ? text(2) : std::string_view());
+    return MeaningHolds(keywords_, scope_, text(1), scope_ == dict::MeaningScope::Both ? text(2) : std::string_view());
 }
 
 void TMeaningSearch::Close() {

@@ -62,7 +62,7 @@ bool MatchCombined(const RavOdiRecord& rec, int recordNumber, const CombinedQuer
     if (!q.initial.empty() && !MatchInitial(RecordReadings(rec), q.initial)) pass = false;
     if (pass && !q.radical.empty() && !gbk::Equal(RecordRadical(rec), q.radical)) pass = false;
     if (pass && q.minStrokes > 0 && RecordStrokes(rec) < q.minStrokes) pass = false;
-    if ((q.scope == 1 || q.scope == 2) && !meaning(recordNumber)) pass = false;
+    if (q.scope != MeaningScope::Off && !meaning(recordNumber)) pass = false;
     return pass;
 }
 

@@ -24,12 +24,19 @@ bool MatchBuShou(const RavOdiRecord& rec, std::string_view radical, int radicalS
 // Keywords separated by spaces (runs of spaces as one); only byte 32 separates.
 std::vector<std::string> SplitKeywords(std::string_view keywords);
 
+// Where the meaning condition looks: the choice list's 不使用, 小范围, 大范围.
+enum class MeaningScope { Off = 0, Jijie = 1, Both = 2 };
+// The choice list's position as a scope; anything else is off.
+inline MeaningScope MeaningScopeAt(int listIndex) {
+    return listIndex == 1 ? MeaningScope::Jijie : listIndex == 2 ? MeaningScope::Both : MeaningScope::Off;
+}
+
 struct CombinedQuery {
     std::string initial;  // one byte, or empty
     std::string radical;  // one two-byte character, or empty
     int minStrokes = 0;   // 0 = off
     std::vector<std::string> keywords;
-    int scope = 0;  // 0 off, 1 short explanation, 2 short or detailed
+    MeaningScope scope = MeaningScope::Off;  // the short explanation, or it and the detailed one
 };
 
 // Whether the explanations of a record hold one of the query's keywords under its scope

@@ -94,7 +94,7 @@ void TFrmMain::FindByBuShou(const std::string& radical, int radicalStrokes, int 
 }
 
 void TFrmMain::FindCombined(const std::string& initial, const std::string& radical, int minStrokes,
-                            const std::string& keywords, int scope) {
+                            const std::string& keywords, dict::MeaningScope scope) {
     dict::CombinedQuery q;
     q.initial = initial;
     q.radical = radical;
@@ -104,7 +104,7 @@ void TFrmMain::FindCombined(const std::string& initial, const std::string& radic
     // The meaning condition reads the explanations on a connection of its own, so that an
     // entry shown during the scan (its pending-message steps let one run) cannot disturb it.
     std::unique_ptr<detail::TMeaningSearch> meaning;
-    if (scope == 1 || scope == 2)
+    if (scope != dict::MeaningScope::Off)
         meaning = std::make_unique<detail::TMeaningSearch>(DatabasePath(0), env_.databasePassword(), q.keywords, scope);
     const dict::MeaningTest test = [&meaning](int n) { return meaning->Matches(n); };
     RunCharScan([&](const dict::RavOdiRecord& r, int n) { return dict::MatchCombined(r, n, q, test); });

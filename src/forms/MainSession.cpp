@@ -36,11 +36,11 @@ int TFrmMain::ClientHeight() const { return height() - MenuHeight(); }
 
 void TFrmMain::SetClientSize(int w, int h) { resize(std::max(w, 1), std::max(h, 0) + MenuHeight()); }
 
-int TFrmMain::WindowStateValue() const {
+WindowState TFrmMain::WindowStateValue() const {
     const Qt::WindowStates s = windowState();
-    if (s & Qt::WindowMinimized) return 1;
-    if (s & (Qt::WindowMaximized | Qt::WindowFullScreen)) return 2;
-    return 0;
+    if (s & Qt::WindowMinimized) return WindowState::Minimised;
+    if (s & (Qt::WindowMaximized | Qt::WindowFullScreen)) return WindowState::Maximised;
+    return WindowState::Normal;
 }
 
 int TFrmMain::GridHeight(const TStringGrid* grid) const {
@@ -134,7 +134,9 @@ void TFrmMain::ApplyPlacement(WindowPlacement p) {
     }
     move(p.left, p.top);
     SetClientSize(p.width, p.height);
-    setWindowState(p.state == 1 ? Qt::WindowMinimized : p.state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+    setWindowState(p.state == WindowState::Minimised   ? Qt::WindowMinimized
+                   : p.state == WindowState::Maximised ? Qt::WindowMaximized
+                                                       : Qt::WindowNoState);
     SetGridHeight(GridRavOdi, p.gridRavOdi);
     SetGridHeight(GridChengYu, p.gridChengYu);
 }

@@ -13,26 +13,30 @@ namespace {
 constexpr char kSection[] = "window";
 }
 
+WindowState WindowStateOf(int kept) {
+    return kept == 1 ? WindowState::Minimised : kept == 2 ? WindowState::Maximised : WindowState::Normal;
+}
+
 WindowPlacement ReadPlacement(const TIniFile& ini) {
     WindowPlacement p;
     p.left = ini.ReadInteger(kSection, "left", p.left);
     p.top = ini.ReadInteger(kSection, "top", p.top);
     p.width = ini.ReadInteger(kSection, "width", p.width);
     p.height = ini.ReadInteger(kSection, "height", p.height);
-    p.state = ini.ReadInteger(kSection, "state", p.state);
+    p.state = WindowStateOf(ini.ReadInteger(kSection, "state", 0));
     p.gridRavOdi = std::max(ini.ReadInteger(kSection, "GridRavOdi", p.gridRavOdi), 30);
     p.gridChengYu = std::max(ini.ReadInteger(kSection, "GridChengYu", p.gridChengYu), 30);
     return p;
 }
 
 void WritePlacement(TIniFile& ini, const WindowPlacement& p) {
-    if (p.state == 0) {
+    if (p.state == WindowState::Normal) {
         ini.WriteInteger(kSection, "left", p.left);
         ini.WriteInteger(kSection, "top", p.top);
         ini.WriteInteger(kSection, "width", p.width);
         ini.WriteInteger(kSection, "height", p.height);
     }
-    ini.WriteInteger(kSection, "state", p.state);
+    ini.WriteInteger(kSection, "state", static_cast<int>(p.state));
     ini.WriteInteger(kSection, "GridRavOdi", p.gridRavOdi);
     ini.WriteInteger(kSection, "GridChengYu", p.gridChengYu);
 }

@@ -13,10 +13,14 @@ struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
+// The window's state as the settings file keeps it: 0, 1, 2; any other number is normal.
+enum class WindowState { Normal = 0, Minimised = 1, Maximised = 2 };
+WindowState WindowStateOf(int kept);
+
 struct WindowPlacement {
     int left = 10, top = 10;        // outer frame, screen pixels
     int width = 400, height = 400;  // client area
-    int state = 0;                  // 0 normal, 1 minimised, 2 maximised; anything else normal
+    WindowState state = WindowState::Normal;
     int gridRavOdi = 160, gridChengYu = 160;
 };
 

@@ -311,7 +311,7 @@ void TFrmMain::Btn2Click() {
         keywords.clear();
     }
     SetConnection(0);
-    FindCombined(initial, radical, minStrokes, keywords, CboZiYi->currentIndex());
+    FindCombined(initial, radical, minStrokes, keywords, dict::MeaningScopeAt(CboZiYi->currentIndex()));
 }
 
 void TFrmMain::GridRavOdiDblClick() {

@@ -22,6 +22,7 @@
 #include "Placement.h"
 #include "UntBiShun.h"
 #include "db/Database.h"
+#include "dict/CharSearch.h"
 #include "dict/Records.h"
 #include "dict/Scan.h"
 #include "dict/TypedPinyin.h"
@@ -201,17 +202,17 @@ public:
     void FindByHanZi(const std::string& text);
     void FindByBuShou(const std::string& radical, int radicalStrokes, int remaining);
     void FindCombined(const std::string& initial, const std::string& radical, int minStrokes,
-                      const std::string& keywords, int scope);
+                      const std::string& keywords, dict::MeaningScope scope);
     void FillGridRavOdi();
     void LinkChengYu(int startLine);
     void SetConnection(int which);
 
     // ---- settings and looks ----
-    // The window's client area (below the menu bar) and its state 0 normal, 1 minimised, 2 maximised.
+    // The window's client area (below the menu bar) and its state.
     int ClientWidth() const;
     int ClientHeight() const;
     void SetClientSize(int w, int h);
-    int WindowStateValue() const;
+    WindowState WindowStateValue() const;
     int GridHeight(const TStringGrid* grid) const;
     void SetGridHeight(TStringGrid* grid, int h);
     std::string Caption() const;
