@@ -6,19 +6,33 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
+
+namespace {
+
+constexpr char kUsage[] = "usage: qjdatabuild --sources DIR --unihan DIR --wubi FILE --settings FILE --out DIR\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     qjdata::Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string k = argv[i], v = argv[i + 1];
-        if (k == "--sources") o.sources = v;
-        else if (k == "--unihan") o.unihan = v;
-        else if (k == "--wubi") o.wubi = v;
-        else if (k == "--settings") o.settings = v;
-        else if (k == "--out") o.out = v;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string k = argv[i];
+        std::string* to = k == "--sources"    ? &o.sources
+                          : k == "--unihan"   ? &o.unihan
+                          : k == "--wubi"     ? &o.wubi
+                          : k == "--settings" ? &o.settings
+                          : k == "--out"      ? &o.out
+                                              : nullptr;
+        // An option it does not know, or one without its value, is a mistake, not a default.
+        if (!to || i + 1 >= argc) {
+            std::fprintf(stderr, "qjdatabuild: %s %s\n%s", to ? "no value for" : "unknown argument", k.c_str(), kUsage);
+            return 2;
+        }
+        *to = argv[i + 1];
     }
     if (o.sources.empty() || o.unihan.empty() || o.wubi.empty() || o.settings.empty() || o.out.empty()) {
-        std::fprintf(stderr, "usage: qjdatabuild --sources DIR --unihan DIR --wubi FILE --settings FILE --out DIR\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     try {
