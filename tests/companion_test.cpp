@@ -125,9 +125,9 @@ TEST_F(Companion, ReadingAloudSendsTheReadingsWithToneNumbers) {
     {
         const StandInVoice voice(dir);
         ShowChar(f, "长");
-        f.ActLangDu->trigger();
+        Key(f, Qt::Key_R, Qt::ControlModifier);
         ShowIdiom(f, "一心一意");
-        f.ActLangDu->trigger();
+        Key(f, Qt::Key_R, Qt::ControlModifier);
         EXPECT_EQ(voice.Said(2), "-v cmn-latn-pinyin chang2 zhang3\n-v cmn-latn-pinyin yi1 xin1 yi1 yi4\n");
         EXPECT_TRUE(messages.empty());
     }

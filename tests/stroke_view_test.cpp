@@ -365,6 +365,11 @@ TEST_F(StrokeView, AnyCharacterFoundHoweverItWasMet) {
         EXPECT_EQ(f->ShownChar, shown) << typed;
         EXPECT_NE(f->RavOdiText.find(typed), std::string::npos) << typed;  // and the form itself is found
     }
+    // The voice is given the entry's readings, the most used first.
+    f->LedtPinYin->setText(FromGbk("长"));
+    f->Btn1Click();
+    ASSERT_TRUE(f->ShownCharEntry);
+    EXPECT_EQ(f->ShownCharEntry->spoken, "chang2 zhang3");
     f->LedtChengYu->setText(FromGbk("千鈞一髮"));
     f->BtnChengYuClick();
     EXPECT_NE(f->Memo2->Text().find("成语：千钧一发"), std::string::npos);
