@@ -17,4 +17,4 @@ cmake --build --preset ci
 ctest --preset ci
 cmake --preset asan -DQJ_REAL_DAT_DIR="$PWD/build/ci/dat"
 cmake --build --preset asan
-ASAN_OPTIONS=detect_leaks=0 ctest --preset asan
+ASAN_OPTIONS=detect_leaks=1 ctest --preset asan

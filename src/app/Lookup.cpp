@@ -16,6 +16,7 @@
 #include "platform/GbkCodec.h"
 #include "platform/GbkText.h"
 #include "platform/HandleFile.h"
+#include "platform/ScopeExit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -151,6 +152,8 @@ int RunLookup(const std::string& appDir, const std::string& text, std::ostream& 
         err << "qingjian: --lookup needs a text\n";
         return 2;
     }
+    // The handles the look-up kept open go back before the process ends.
+    ScopeExit close([] { db::CloseCachedHandles(); });
     try {
         const std::string password = ReadDatabasePassword(appDir);
         // As typed and, where it differs, with its traditional forms simplified.
