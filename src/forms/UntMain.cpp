@@ -92,13 +92,20 @@ void TFrmMain::BuildTab1() {
     GridRavOdi = Named(new TStringGrid(page1_, 20, 5, 35, 24), "GridRavOdi");
     StyleGrid(GridRavOdi, 20);
     Memo1 = Named(new TMemo(page1_), "Memo1");
-    StyleMemo(Memo1);
     Splitter1 = Named(new TSplitter(page1_, GridRavOdi), "Splitter1");
-    page1_->AddTop(ProgRavOdi, 16);
-    page1_->AddTop(Panel1, 115);
-    page1_->AddTop(GridRavOdi, 161);
-    page1_->AddTop(Splitter1, 3);
-    page1_->SetFill(Memo1);
+    LayDictionaryPage(page1_, ProgRavOdi, Panel1, 115, GridRavOdi, Splitter1, Memo1);
+}
+
+// A dictionary tab's bands, top to bottom: the bar, the inputs, the grid, its splitter, and
+// the entry pane filling the rest.
+void TFrmMain::LayDictionaryPage(TDockPage* page, TProgressBar* bar, QWidget* panel, int panelHeight, TStringGrid* grid,
+                                 TSplitter* splitter, TMemo* memo) {
+    StyleMemo(memo);
+    page->AddTop(bar, 16);
+    page->AddTop(panel, panelHeight);
+    page->AddTop(grid, 161);
+    page->AddTop(splitter, 3);
+    page->SetFill(memo);
 }
 
 void TFrmMain::BuildGroupBox() {
@@ -130,13 +137,8 @@ void TFrmMain::BuildTab2() {
     GridChengYu = Named(new TStringGrid(page2_, 6, 3, 200, 24), "GridChengYu");
     StyleGrid(GridChengYu, 19);
     Memo2 = Named(new TMemo(page2_), "Memo2");
-    StyleMemo(Memo2);
     Splitter2 = Named(new TSplitter(page2_, GridChengYu), "Splitter2");
-    page2_->AddTop(ProgChengYu, 16);
-    page2_->AddTop(Panel2, 45);
-    page2_->AddTop(GridChengYu, 161);
-    page2_->AddTop(Splitter2, 3);
-    page2_->SetFill(Memo2);
+    LayDictionaryPage(page2_, ProgChengYu, Panel2, 45, GridChengYu, Splitter2, Memo2);
 }
 
 void TFrmMain::BuildTab3() {

@@ -247,6 +247,8 @@ private:
     void BuildGroupBox();
     void BuildTab2();
     void BuildTab3();
+    void LayDictionaryPage(TDockPage* page, TProgressBar* bar, QWidget* panel, int panelHeight, TStringGrid* grid,
+                           TSplitter* splitter, TMemo* memo);
     void ConnectHandlers();
     void ConnectKeys();
     void FocusSearchEdit();
