@@ -261,13 +261,13 @@ TEST_F(RealDat, EveryRecordHasItsDatabaseRow) {
         db::TDbQuery q(conn);
         int rows = 0;
         for (int id = 1; id <= count; ++id) {
-            q.SetSql(db::IdQuery(table, id));
+            q.SetIdSql(table, id);
             q.Open();
             rows += q.HasRow();
             q.Close();
         }
         EXPECT_EQ(rows, count) << file;
-        q.SetSql(db::IdQuery(table, count + 1));
+        q.SetIdSql(table, count + 1);
         q.Open();
         EXPECT_FALSE(q.HasRow()) << file;
         q.Close();

@@ -84,7 +84,7 @@ TEST(Database, ManyQueriesOnOneOpenConnection) {
     db::TDbQuery query(conn);
     conn.SetDatabase(path, qjtest::FixturePassword);
     for (int i = 1; i <= 50; ++i) {
-        query.SetSql(db::IdQuery("xhzd", i));
+        query.SetIdSql("xhzd", i);
         query.Open();
         ASSERT_EQ(query.FieldAsText("jijie"), "j" + std::to_string(i));
     }
@@ -93,10 +93,10 @@ TEST(Database, ManyQueriesOnOneOpenConnection) {
     db::TDbConnection other;
     db::TDbQuery otherQuery(other);
     other.SetDatabase(path, qjtest::FixturePassword);
-    otherQuery.SetSql(db::IdQuery("xhzd", 7));
+    otherQuery.SetIdSql("xhzd", 7);
     otherQuery.Open();
     EXPECT_EQ(otherQuery.FieldAsText("jijie"), "j7");
-    query.SetSql(db::IdQuery("xhzd", 8));
+    query.SetIdSql("xhzd", 8);
     query.Open();
     EXPECT_EQ(query.FieldAsText("jijie"), "j8");
     query.Close();
@@ -105,7 +105,7 @@ TEST(Database, ManyQueriesOnOneOpenConnection) {
     db::TDbConnection later;
     db::TDbQuery laterQuery(later);
     later.SetDatabase(path, qjtest::FixturePassword);
-    laterQuery.SetSql(db::IdQuery("xhzd", 9));
+    laterQuery.SetIdSql("xhzd", 9);
     laterQuery.Open();
     EXPECT_EQ(laterQuery.FieldAsText("jijie"), "j9");
     EXPECT_EQ(db::KeyDerivations() - derivations, 1);
@@ -118,12 +118,39 @@ TEST(Database, ClosingTheConnectionFirstLeavesTheQueryHarmless) {
     db::TDbConnection conn;
     db::TDbQuery query(conn);
     conn.SetDatabase(dir / "RavOdi.db", qjtest::FixturePassword);
-    query.SetSql(db::IdQuery("xhzd", 1));
+    query.SetIdSql("xhzd", 1);
     query.Open();
     conn.Close();   // finalizes the statement under the open query
     query.Close();  // nothing left to reset
     EXPECT_FALSE(query.HasRow());
     EXPECT_THROW(query.FieldAsText("jijie"), DatabaseError);
+    db::CloseCachedHandles();
+}
+
+TEST(Database, GivingTheKeptHandlesBackLeavesAnOpenConnectionWorking) {
+    qjtest::TempDir dir;
+    qjtest::WriteXhzd(dir / "RavOdi.db",
+                      {{1, "a", "", "", "", 1LL, "", "j1", ""}, {2, "b", "", "", "", 1LL, "", "j2", ""}});
+    db::TDbConnection conn;
+    db::TDbQuery query(conn);
+    conn.SetDatabase(dir / "RavOdi.db", qjtest::FixturePassword);
+    query.SetIdSql("xhzd", 1);
+    query.Open();
+    db::CloseCachedHandles();  // the window closes while a display holds its connection
+    // The open connection still has its handle: a statement new to it prepares and runs.
+    db::TDbQuery other(conn);
+    other.SetSql("SELECT jijie FROM xhzd WHERE id=2");
+    other.Open();
+    EXPECT_EQ(other.FieldAsText("jijie"), "j2");
+    EXPECT_EQ(query.FieldAsText("jijie"), "j1");
+    conn.Close();  // the last user gives the handle back
+    const long long derivations = db::KeyDerivations();
+    conn.SetDatabase(dir / "RavOdi.db", qjtest::FixturePassword);  // the key was wiped once used
+    query.SetIdSql("xhzd", 2);
+    query.Open();  // a new opening, keyed anew
+    EXPECT_EQ(query.FieldAsText("jijie"), "j2");
+    EXPECT_EQ(db::KeyDerivations() - derivations, 1);
+    conn.Close();
     db::CloseCachedHandles();
 }
 
@@ -187,7 +214,7 @@ TEST(Database, FailuresNameTheFileNeverThePassword) {
         db::TDbQuery query(conn);
         conn.SetDatabase(c.file, c.password);
         try {
-            query.SetSql(db::IdQuery(c.table, 1));
+            query.SetIdSql(c.table, 1);
             query.Open();
             query.FieldAsText(c.column);
             ADD_FAILURE() << c.file << " " << c.column;

@@ -16,7 +16,6 @@
 #include "platform/GbkCodec.h"
 #include "platform/GbkText.h"
 #include "platform/HandleFile.h"
-#include "platform/ScopeExit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -153,7 +152,7 @@ int RunLookup(const std::string& appDir, const std::string& text, std::ostream& 
         return 2;
     }
     // The handles the look-up kept open go back before the process ends.
-    ScopeExit close([] { db::CloseCachedHandles(); });
+    const db::TKeptHandles kept;
     try {
         const std::string password = ReadDatabasePassword(appDir);
         // As typed and, where it differs, with its traditional forms simplified.

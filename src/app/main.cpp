@@ -14,6 +14,7 @@
 #include "app/Environment.h"
 #include "app/Lookup.h"
 #include "app/SingleInstance.h"
+#include "db/Database.h"
 #include "platform/AppPath.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
         text += (text.empty() ? "" : " ") + a;
     }
 
+    // The detail databases' kept handles, given back when the program ends however it ends.
+    const qj::db::TKeptHandles kept;
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qingjian"));
     QApplication::setApplicationVersion(QString::fromLatin1(qj::Version));

@@ -24,13 +24,6 @@ namespace {
     throw DatabaseError(msg);
 }
 
-bool IsDigits(std::string_view s) {
-    if (s.empty() || s.size() > 18) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 // The key and the page size, before the first read; false (and the handle left to the caller)
 // when either is refused.
 bool KeyAndPage(sqlite3* db, const std::string& password) {
@@ -40,11 +33,8 @@ bool KeyAndPage(sqlite3* db, const std::string& password) {
 }
 
 // The kept handles, by file and (a digest of) the key; the key itself is not kept.
-struct Kept {
-    sqlite3* db;
-};
-std::map<std::pair<std::string, std::size_t>, Kept>& Cache() {
-    static std::map<std::pair<std::string, std::size_t>, Kept> cache;
+std::map<std::pair<std::string, std::size_t>, std::shared_ptr<sqlite3>>& Cache() {
+    static std::map<std::pair<std::string, std::size_t>, std::shared_ptr<sqlite3>> cache;
     return cache;
 }
 long long derivations = 0;
@@ -86,10 +76,7 @@ void WipePassword(std::string& p) {
 
 }  // namespace
 
-void CloseCachedHandles() {
-    for (auto& [key, kept] : Cache()) sqlite3_close_v2(kept.db);
-    Cache().clear();
-}
+void CloseCachedHandles() { Cache().clear(); }
 
 long long KeyDerivations() { return derivations; }
 
@@ -110,8 +97,9 @@ void TDbConnection::Open() {
     if (db_) return;
     const auto key = std::make_pair(path_, keyDigest_);
     auto it = Cache().find(key);
-    if (it == Cache().end()) it = Cache().emplace(key, Kept{OpenKeyed(path_, password_)}).first;
-    db_ = it->second.db;
+    if (it == Cache().end())
+        it = Cache().emplace(key, std::shared_ptr<sqlite3>(OpenKeyed(path_, password_), sqlite3_close_v2)).first;
+    db_ = it->second;
     WipePassword(password_);
 }
 
@@ -119,7 +107,7 @@ void TDbConnection::Close() {
     for (TDbQuery* q : queries_) q->Forget();
     for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
     statements_.clear();
-    db_ = nullptr;  // the handle stays kept for the next open
+    db_.reset();  // the cache keeps the handle for the next open, unless it was given back
 }
 
 void TDbConnection::Detach(TDbQuery* q) {
@@ -134,8 +122,8 @@ sqlite3_stmt* TDbConnection::Prepared(const std::string& sql) {
         return it->second;
     }
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
-        Fail(path_, "查询失败", db_);
+    if (sqlite3_prepare_v2(db_.get(), sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        Fail(path_, "查询失败", db_.get());
     statements_.emplace(sql, stmt);
     return stmt;
 }
@@ -154,17 +142,25 @@ TDbQuery::~TDbQuery() {
 void TDbQuery::SetSql(std::string sql) {
     Close();
     sql_ = std::move(sql);
+    prepared_.clear();
+    id_.reset();
+}
+
+void TDbQuery::SetIdSql(std::string_view table, long long id) {
+    Close();
+    sql_ = IdQuery(table, id);
+    prepared_ = "Select * From [" + std::string(table) + "] Where id=?1";
+    id_ = id;
 }
 
 void TDbQuery::Open() {
     Close();
     conn_.Open();
-    // A statement ending in "=<number>" is kept prepared with the number as its parameter,
-    // so that many lookups parse the statement once.
-    const std::size_t eq = sql_.rfind('=');
-    if (eq != std::string::npos && IsDigits(std::string_view(sql_).substr(eq + 1))) {
-        stmt_ = conn_.Prepared(sql_.substr(0, eq + 1) + "?1");
-        sqlite3_bind_int64(stmt_, 1, std::stoll(sql_.substr(eq + 1)));
+    // The query by id is kept prepared with the id as its parameter, so that many lookups
+    // parse the statement once.
+    if (id_) {
+        stmt_ = conn_.Prepared(prepared_);
+        sqlite3_bind_int64(stmt_, 1, *id_);
     } else {
         stmt_ = conn_.Prepared(sql_);
     }

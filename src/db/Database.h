@@ -2,8 +2,10 @@
 // The detail databases: SQLite files encrypted with SQLCipher, read one row by id.
 // Opening a file and checking its key costs the key derivation (tens of milliseconds), so
 // the opened files are kept, one handle a file and key, until CloseCachedHandles(); a
-// connection borrows that handle while it is open and has its own statements on it.
+// connection shares that handle while it is open and has its own statements on it, so that
+// giving the kept handles back never closes one under an open connection.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +38,7 @@ public:
     // Finalizes this connection's statements; its queries are closed with them.
     void Close();
 
-    sqlite3* Handle() const { return db_; }
+    sqlite3* Handle() const { return db_.get(); }
     // Prepared once while the connection is open; finalized at Close.
     sqlite3_stmt* Prepared(const std::string& sql);
 
@@ -48,14 +50,24 @@ private:
     std::string path_;
     std::string password_;  // only until the file is opened; the kept handle is found by its digest
     std::size_t keyDigest_ = 0;
-    sqlite3* db_ = nullptr;
+    std::shared_ptr<sqlite3> db_;  // closed by the last of the cache and the connections
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     std::vector<TDbQuery*> queries_;
 };
 
-// Closes the kept handles (the window's close); statements still open keep theirs until
-// they are finalized.
+// Gives the kept handles back (the window's close); a connection still open keeps its own
+// until it closes.
 void CloseCachedHandles();
+
+// The kept handles' owner: the program's entry and the terminal look-up hold one, and its
+// end gives every kept handle back.
+class TKeptHandles {
+public:
+    TKeptHandles() = default;
+    ~TKeptHandles() { CloseCachedHandles(); }
+    TKeptHandles(const TKeptHandles&) = delete;
+    TKeptHandles& operator=(const TKeptHandles&) = delete;
+};
 // Key derivations so far: one for each file opened (benchmarks and tests count them).
 long long KeyDerivations();
 
@@ -69,6 +81,8 @@ public:
     TDbQuery& operator=(const TDbQuery&) = delete;
 
     void SetSql(std::string sql);
+    // The query by id (IdQuery's text); the id is bound to a statement prepared once.
+    void SetIdSql(std::string_view table, long long id);
     void Open();
     // False when the statement found no row.
     bool HasRow() const { return hasRow_; }
@@ -84,6 +98,8 @@ private:
 
     TDbConnection& conn_;
     std::string sql_;
+    std::string prepared_;         // the by-id statement with its parameter; empty otherwise
+    std::optional<long long> id_;  // bound to it
     sqlite3_stmt* stmt_ = nullptr;
     bool hasRow_ = false;
     std::vector<std::string> names_;

@@ -79,7 +79,7 @@ void ReadRow(db::TDbConnection& conn, db::TDbQuery& query, std::string_view tabl
         query.Close();
         conn.Close();
     });
-    query.SetSql(db::IdQuery(table, id));
+    query.SetIdSql(table, id);
     query.Open();
     if (!query.HasRow())
         throw DatabaseError("数据库中没有第 " + std::to_string(id) + " 条记录（表 " + std::string(table) +
