@@ -18,7 +18,6 @@
 #include "platform/HandleFile.h"
 
 #include <algorithm>
-#include <cstring>
 #include <ostream>
 
 namespace qj::app {
@@ -59,18 +58,13 @@ void LoadIndex(THandleFile& file, const std::string& path, std::string (*check)(
 bool LookupIdiom(const std::string& appDir, const std::string& gbk, const std::string& password, std::ostream& out) {
     THandleFile file;
     LoadIndex(file, appDir + dat::ChengYuIndex, dict::CheckChengYuIndex);
-    const std::string_view index = file.Contents();
-    dict::ChengYuRecord r;
-    for (int n = 1; n <= dict::ChengYuRecordCount; ++n) {
-        std::memcpy(r.data(), index.data() + static_cast<std::size_t>(n - 1) * r.size(), r.size());
-        if (dict::RecordIdiom(r) != gbk) continue;
-        db::TDbConnection conn;
-        db::TDbQuery query(conn);
-        conn.SetDatabase(appDir + dat::ChengYuDatabase, password);
-        out << ForTerminal(detail::FormatChengYuEntry(detail::ReadChengYuEntry(conn, query, n)));
-        return true;
-    }
-    return false;
+    const int n = dict::FindChengYuRecord(file.Contents(), gbk);
+    if (n == 0) return false;
+    db::TDbConnection conn;
+    db::TDbQuery query(conn);
+    conn.SetDatabase(appDir + dat::ChengYuDatabase, password);
+    out << ForTerminal(detail::FormatChengYuEntry(detail::ReadChengYuEntry(conn, query, n)));
+    return true;
 }
 
 // The hits in the order their characters stand in `order` (hits it lacks keep file order, after).

@@ -41,4 +41,23 @@ bool PackChengYuRecord(std::string_view idiom, ChengYuRecord& out) {
     return true;
 }
 
+std::unordered_map<std::string, int> RavOdiRecordsByCharacter(std::string_view index) {
+    std::unordered_map<std::string, int> out;
+    RavOdiRecord r;
+    for (std::size_t n = 0; (n + 1) * r.size() <= index.size(); ++n) {
+        std::memcpy(r.data(), index.data() + n * r.size(), r.size());
+        out.emplace(RecordCharacter(r), static_cast<int>(n + 1));
+    }
+    return out;
+}
+
+int FindChengYuRecord(std::string_view index, std::string_view idiom) {
+    ChengYuRecord r;
+    for (std::size_t n = 0; (n + 1) * r.size() <= index.size(); ++n) {
+        std::memcpy(r.data(), index.data() + n * r.size(), r.size());
+        if (RecordIdiom(r) == idiom) return static_cast<int>(n + 1);
+    }
+    return 0;
+}
+
 }  // namespace qj::dict

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace qj::dict {
 
@@ -36,5 +37,10 @@ using ChengYuRecord = std::array<unsigned char, ChengYuRecordSize>;
 
 std::string_view RecordIdiom(const ChengYuRecord& r);
 bool PackChengYuRecord(std::string_view idiom, ChengYuRecord& out);
+
+// In an index file read whole: each character's record number (from 1), and the record
+// number of one idiom (0 when the file holds none).
+std::unordered_map<std::string, int> RavOdiRecordsByCharacter(std::string_view index);
+int FindChengYuRecord(std::string_view index, std::string_view idiom);
 
 }  // namespace qj::dict

@@ -10,18 +10,23 @@
 namespace qj::dict {
 namespace {
 
-// GBK's pinyin letters A8A1-A8BA: ā á ǎ à ē é ě è ī í ǐ ì ō ó ǒ ò ū ú ǔ ù ǖ ǘ ǚ ǜ ü ê.
+// GBK's pinyin letters A8A1-A8C0: ā á ǎ à ē é ě è ī í ǐ ì ō ó ǒ ò ū ú ǔ ù ǖ ǘ ǚ ǜ, then
+// ü ê ɑ (A8BC is no letter) ń ň (A8BF neither) ɡ.
 bool MarkedLetter(unsigned char trail, char& letter, int& tone) {
-    if (trail < 0xA1 || trail > 0xBA) return false;
+    if (trail < 0xA1 || trail > 0xC0) return false;
     const int i = trail - 0xA1;
     if (i < 24) {
         letter = "aeiouv"[i / 4];
         tone = i % 4 + 1;
-    } else {
-        letter = i == 24 ? 'v' : 'e';
-        tone = 0;
+        return true;
     }
-    return true;
+    static constexpr struct {
+        char letter;
+        int tone;
+    } kRest[] = {{'v', 0}, {'e', 0}, {'a', 0}, {0, 0}, {'n', 2}, {'n', 3}, {0, 0}, {'g', 0}};
+    letter = kRest[i - 24].letter;
+    tone = kRest[i - 24].tone;
+    return letter != 0;
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "platform/Error.h"
 #include "platform/ScopeExit.h"
 
-#include <cstring>
 #include <utility>
 
 namespace qj::forms {
@@ -127,26 +126,14 @@ bool TFrmMain::ShowSeen(const learn::Seen& s, bool remember) {
     if (!indexFilesLoaded_) AfterFirstPaint();
     typedForms_.clear();
     const bool idiom = s.kind == learn::EntryKind::Idiom;
-    const std::string_view index = (idiom ? ChengYuFile : RavOdiFile).Contents();
-    const std::size_t size = idiom ? dict::ChengYuRecordSize : dict::RavOdiRecordSize;
+    const int n = idiom ? dict::FindChengYuRecord(ChengYuFile.Contents(), s.word) : CharRecord(s.word);
+    if (n == 0) return false;
     navigating_ = !remember;
     ScopeExit reset([this] { navigating_ = false; });
-    for (std::size_t n = 0; (n + 1) * size <= index.size(); ++n) {
-        if (idiom) {
-            dict::ChengYuRecord r;
-            std::memcpy(r.data(), index.data() + n * size, size);
-            if (dict::RecordIdiom(r) != s.word) continue;
-            ShowChengYuEntry(static_cast<int>(n + 1));
-        } else {
-            dict::RavOdiRecord r;
-            std::memcpy(r.data(), index.data() + n * size, size);
-            if (dict::RecordCharacter(r) != s.word) continue;
-            ShowRavOdiEntry(static_cast<int>(n + 1), s.word);
-        }
-        Page1->setCurrentIndex(idiom ? 1 : 0);
-        return true;
-    }
-    return false;
+    if (idiom) ShowChengYuEntry(n);
+    else ShowRavOdiEntry(n, s.word);
+    Page1->setCurrentIndex(idiom ? 1 : 0);
+    return true;
 }
 
 void TFrmMain::ActHouTuiClick() {

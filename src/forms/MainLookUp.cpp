@@ -15,8 +15,6 @@
 #include "dict/Records.h"
 #include "dict/TextLookUp.h"
 
-#include <cstring>
-
 namespace qj::forms {
 namespace {
 
@@ -97,14 +95,12 @@ bool TFrmMain::PaneClicked(QObject* watched, QEvent* e) {
     return false;
 }
 
-bool TFrmMain::HasCharEntry(std::string_view gbkChar) const {
-    const std::string_view index = RavOdiFile.Contents();
-    dict::RavOdiRecord r;
-    for (std::size_t n = 0; (n + 1) * r.size() <= index.size(); ++n) {
-        std::memcpy(r.data(), index.data() + n * r.size(), r.size());
-        if (dict::RecordCharacter(r) == gbkChar) return true;
-    }
-    return false;
+int TFrmMain::CharRecord(std::string_view gbkChar) {
+    // Made once from the index as loaded (it stays as it is for the window's life), so that
+    // the handwriting pad's candidates are checked at every stroke without a scan each.
+    if (charRecords_.empty()) charRecords_ = dict::RavOdiRecordsByCharacter(RavOdiFile.Contents());
+    const auto it = charRecords_.find(std::string(gbkChar));
+    return it == charRecords_.end() ? 0 : it->second;
 }
 
 void TFrmMain::LookUp(const std::string& gbk) {
@@ -123,7 +119,7 @@ void TFrmMain::LookUp(const std::string& gbk) {
     if (BtnChengYu->isEnabled()) BtnChengYu->click();
     if (!ChengYuIds.empty()) return;
     const std::string first =
-        dict::FirstKnownCharacter(plan.text, [this](std::string_view c) { return HasCharEntry(c); });
+        dict::FirstKnownCharacter(plan.text, [this](std::string_view c) { return CharRecord(c) > 0; });
     if (first.empty()) {
         LblZhuangTai->setText(FromGbk("“" + plan.text.substr(0, 8) + "…”中没有字典里的字"));
         Page1->setCurrentIndex(0);

@@ -493,7 +493,7 @@ std::vector<std::string> TFrmMain::HandwritingCandidates(const std::vector<handw
     std::vector<std::string> out;
     // More than are shown, so that ten remain once those the dictionary lacks are left out.
     for (const std::string& c : recognizer_->Classify(strokes, 30)) {
-        if (HasCharEntry(c)) out.push_back(c);
+        if (CharRecord(c) > 0) out.push_back(c);
         if (out.size() == 10) break;
     }
     return out;

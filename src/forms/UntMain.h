@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Controls.h"
@@ -184,7 +185,8 @@ public:
     void PaneMenu(TMemo* pane, QPoint at);
     std::function<void(QMenu*)> OnPaneMenu;
     std::string PaneLookUpText(TMemo* pane, QPoint at) const;
-    bool HasCharEntry(std::string_view gbkChar) const;
+    // The record number of a character in the character index, 0 when it holds none.
+    int CharRecord(std::string_view gbkChar);
 
     // The stroke-order view, once opened; it follows the character entry shown.
     TFrmBiShun* FrmBiShun = nullptr;
@@ -289,6 +291,7 @@ private:
     TDockPage *page1_ = nullptr, *page2_ = nullptr, *page3_ = nullptr;
     std::unique_ptr<detail::TStrokeFile> strokes_;
     int textZoom_ = 0;
+    std::unordered_map<std::string, int> charRecords_;  // CharRecord's, made at its first use
     // The traditional forms typed in the last search by characters, by their simplified form.
     std::map<std::string, std::string> typedForms_;
     void NoteTypedForms(const std::string& typed);
