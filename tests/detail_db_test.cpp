@@ -202,12 +202,13 @@ TEST(Database, FailuresNameTheFileNeverThePassword) {
     qjtest::WriteXhzd(dir / "RavOdi.db", {});
 
     struct Case {
-        std::string file, password, table, column;
+        std::string file, password, table, column, said;
     } cases[] = {
-        {dir / "missing.db", qjtest::FixturePassword, "ChengYu", "ChengYu"},
-        {path, "wrong-secret", "ChengYu", "ChengYu"},
-        {dir / "RavOdi.db", qjtest::FixturePassword, "ChengYu", "ChengYu"},  // no such table
-        {path, qjtest::FixturePassword, "ChengYu", "NoSuchColumn"},
+        {dir / "missing.db", qjtest::FixturePassword, "ChengYu", "ChengYu", "不存在"},
+        {path, "wrong-secret", "ChengYu", "ChengYu", "密码设置不对"},
+        {path, "", "ChengYu", "ChengYu", "无法设置密码"},  // the key refused, not read unkeyed
+        {dir / "RavOdi.db", qjtest::FixturePassword, "ChengYu", "ChengYu", "ChengYu"},  // no such table
+        {path, qjtest::FixturePassword, "ChengYu", "NoSuchColumn", "NoSuchColumn"},
     };
     for (const Case& c : cases) {
         db::TDbConnection conn;
@@ -221,7 +222,10 @@ TEST(Database, FailuresNameTheFileNeverThePassword) {
         } catch (const DatabaseError& e) {
             const std::string msg = e.what();
             EXPECT_NE(msg.find(c.file.substr(c.file.rfind('/') + 1)), std::string::npos) << msg;
-            EXPECT_EQ(msg.find(c.password), std::string::npos) << msg;
+            EXPECT_NE(msg.find(c.said), std::string::npos) << msg;
+            if (!c.password.empty()) {
+                EXPECT_EQ(msg.find(c.password), std::string::npos) << msg;
+            }
         }
     }
 }

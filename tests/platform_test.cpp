@@ -16,6 +16,17 @@
 
 using namespace qj;
 
+// The link wraps fstat (see CMakeLists.txt), so that a failing one can be had on demand.
+namespace {
+int fstatFails = 0;  // the errno a call gives; 0: the real call
+}
+extern "C" int __real_fstat(int fd, struct stat* st);
+extern "C" int __wrap_fstat(int fd, struct stat* st) {
+    if (fstatFails == 0) return __real_fstat(fd, st);
+    errno = fstatFails;
+    return -1;
+}
+
 TEST(GbkText, TrimRemovesControlAndBlankBytesOnly) {
     EXPECT_EQ(gbk::Trim(" \t\r\n中 文\x01 "), "中 文");
     EXPECT_EQ(gbk::Trim("   "), "");
@@ -219,6 +230,34 @@ TEST(HandleFile, ReadersShareWritersAreKeptOutAndLoadedReadsComeFromMemory) {
     EXPECT_FALSE(held.Open(path));
     EXPECT_EQ(held.Error(), EWOULDBLOCK);
     close(w2);
+}
+
+TEST(HandleFile, AFailedStatIsReportedAndLeavesNoHandle) {
+    qjtest::TempDir dir;
+    const std::string path = dir / "f.dat";
+    qjtest::WriteFile(path, "abcdef");
+    const auto handles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator{});
+    };
+    const auto before = handles();
+    THandleFile f;
+    fstatFails = EIO;
+    EXPECT_FALSE(f.Open(path));
+    fstatFails = 0;
+    EXPECT_EQ(f.Error(), EIO);
+    EXPECT_FALSE(f.Valid());
+    EXPECT_EQ(handles(), before);
+
+    ASSERT_TRUE(f.Open(path));
+    fstatFails = EIO;
+    EXPECT_FALSE(f.Load());
+    fstatFails = 0;
+    EXPECT_EQ(f.Error(), EIO);
+    EXPECT_FALSE(f.Loaded());
+    char buf[6];
+    EXPECT_EQ(f.Read(buf, 6), 6u);  // still readable from the file
+    EXPECT_EQ(std::string(buf, 6), "abcdef");
 }
 
 TEST(AppPath, FolderEndsInSeparator) {

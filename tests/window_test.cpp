@@ -258,24 +258,6 @@ TEST_F(Window, StrokeSearchListsFileOrderLaysOutTheGridAndCounts) {
     EXPECT_TRUE(f.Btn1->isEnabled());
 }
 
-TEST_F(Window, ScanBlocksTheOtherSearchAndStopsWhenTheWindowCloses) {
-    TFrmMain& f = Open();
-    int steps = 0;
-    bool otherDisabled = true;
-    f.ProcessMessages = [&] {
-        if (++steps == 100) {
-            otherDisabled = !f.Btn2->isEnabled() && !f.Btn1->isEnabled();
-            f.close();
-        }
-    };
-    f.RdoBiHua->setChecked(true);
-    f.Btn1Click();
-    EXPECT_TRUE(otherDisabled);
-    EXPECT_EQ(steps, 100);  // stopped at the next record
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(std::filesystem::exists(dir / "dat/set.ini"));
-}
-
 TEST_F(Window, SimpleSearchesByPinyinCharactersAndRadical) {
     TFrmMain& f = Open();
     f.Btn1Click();
@@ -475,17 +457,91 @@ TEST_F(Window, ChainSearchHandlersAndAListChangeWhileItRuns) {
     EXPECT_EQ(f.NextLinkStart, -1);
 }
 
-TEST_F(Window, ClosingDuringAChainSearchStopsItAndReleasesTheList) {
-    TFrmMain& f = Open();
-    f.LedtWord->setText(FromGbk("一"));
-    int steps = 0;
-    f.ProcessMessages = [&] {
-        if (++steps == 2) f.close();
-    };
-    f.BtnLinkedClick();
-    EXPECT_EQ(steps, 2);
-    EXPECT_TRUE(f.LinkWords.empty());
-    EXPECT_FALSE(f.isVisible());
+// Every search: what it runs on, the buttons it holds, and how to start it.
+struct RunningSearch {
+    const char* name;
+    std::function<void(TFrmMain&)> prepare;
+    std::function<std::vector<QPushButton*>(TFrmMain&)> held;
+    std::function<void(TFrmMain&)> start;
+};
+const RunningSearch kSearches[] = {
+    {"strokes", [](TFrmMain& f) { f.RdoBiHua->setChecked(true); },
+     [](TFrmMain& f) {
+         return std::vector<QPushButton*>{f.Btn1, f.Btn2};
+     },
+     [](TFrmMain& f) { f.Btn1->click(); }},
+    {"meaning",
+     [](TFrmMain& f) {
+         f.CboZiYi->setCurrentIndex(2);
+         f.LedtZiYi->setText(FromGbk("水"));
+     },
+     [](TFrmMain& f) {
+         return std::vector<QPushButton*>{f.Btn1, f.Btn2};
+     },
+     [](TFrmMain& f) { f.Btn2->click(); }},
+    {"idiom", [](TFrmMain& f) { f.LedtChengYu->setText(FromGbk("=")); },
+     [](TFrmMain& f) { return std::vector<QPushButton*>{f.BtnChengYu}; }, [](TFrmMain& f) { f.BtnChengYu->click(); }},
+    {"chain", [](TFrmMain& f) { f.LedtWord->setText(FromGbk("一")); },
+     [](TFrmMain& f) {
+         return std::vector<QPushButton*>{f.BtnLinked, f.BtoNext};
+     },
+     [](TFrmMain& f) { f.BtnLinked->click(); }},
+};
+
+TEST_F(Window, ASearchCannotBeStartedAgainFromInsideItsOwnSteps) {
+    for (const RunningSearch& s : kSearches) {
+        TFrmMain& f = Open();
+        s.prepare(f);
+        s.start(f);
+        const std::vector<std::int32_t> chars = f.RavOdiIds, idioms = f.ChengYuIds;
+        const std::string chain = f.MeoLink->Text();
+        int steps = 0, depth = 0, deepest = 0;
+        bool held = true;
+        f.ProcessMessages = [&] {
+            deepest = std::max(deepest, ++depth);
+            if (++steps == 2)
+                for (QPushButton* b : s.held(f)) {
+                    held = held && !b->isEnabled();
+                    b->click();  // a disabled button starts nothing
+                }
+            --depth;
+        };
+        s.start(f);
+        EXPECT_TRUE(held) << s.name;
+        EXPECT_EQ(deepest, 1) << s.name;
+        EXPECT_GT(steps, 2) << s.name;
+        EXPECT_EQ(f.RavOdiIds, chars) << s.name;
+        EXPECT_EQ(f.ChengYuIds, idioms) << s.name;
+        EXPECT_EQ(f.MeoLink->Text(), chain) << s.name;
+        for (QPushButton* b : s.held(f)) EXPECT_TRUE(b->isEnabled()) << s.name;
+        w.reset();
+    }
+}
+
+TEST_F(Window, AWindowClosedDuringASearchClosesOnceTheSearchHasStopped) {
+    for (const RunningSearch& s : kSearches) {
+        std::filesystem::remove(dir / "dat/set.ini");
+        TFrmMain& f = Open();
+        s.prepare(f);
+        int steps = 0, closes = 0;
+        bool openWhileRunning = false;
+        f.OnClosing = [&] { ++closes; };
+        f.ProcessMessages = [&] {
+            if (++steps != 2) return;
+            f.close();
+            // Nothing the running search reads is released under it.
+            openWhileRunning = f.isVisible() && closes == 0 && f.RavOdiFile.Valid() && f.ChengYuFile.Valid();
+        };
+        s.start(f);
+        EXPECT_EQ(steps, 2) << s.name;  // stopped at its next step
+        EXPECT_TRUE(openWhileRunning) << s.name;
+        EXPECT_EQ(closes, 1) << s.name;
+        EXPECT_FALSE(f.isVisible()) << s.name;
+        EXPECT_TRUE(f.LinkWords.empty()) << s.name;
+        EXPECT_TRUE(std::filesystem::exists(dir / "dat/set.ini")) << s.name;
+        messages.clear();
+        w.reset();
+    }
 }
 
 TEST_F(Window, DoubleClickDuringAScanStaysInsideTheRefilledList) {

@@ -98,7 +98,7 @@ void TFrmMain::LoadJournal() {
 }
 
 void TFrmMain::Remember(const learn::Seen& s) {
-    if (navigating_ || closing_) return;
+    if (navigating_) return;
     History.Add(s);
     UpdateHistoryActions();
     SaveHistorySoon();

@@ -14,11 +14,10 @@
 #include "dict/Records.h"
 #include "dict/TypedPinyin.h"
 #include "platform/GbkText.h"
-#include "platform/ScopeExit.h"
 
 namespace qj::forms {
 
-bool TFrmMain::Pump() {
+void TFrmMain::Pump() {
     if (ProcessMessages) {
         ProcessMessages();
     } else if (!pumpClock_.isValid() || pumpClock_.nsecsElapsed() >= 1'000'000) {
@@ -26,32 +25,26 @@ bool TFrmMain::Pump() {
         QCoreApplication::processEvents();
         pumpClock_.restart();
     }
-    return !closing_;
 }
 
-TPump TFrmMain::MakePump(unsigned every, const bool* stop) {
-    // Asking the event loop and even the clock costs far more than a record's test, so the
-    // window is asked every so many steps; every step when a test takes the step itself.
-    return TPump([this, stop] { return Pump() && !(stop && *stop); }, ProcessMessages ? 1 : every);
-}
+long long TFrmMain::PumpCount() const { return runs_->Steps(); }
 
-void TFrmMain::RunCharScan(const dict::RavOdiTest& test) {
+dict::ScanEnd TFrmMain::RunCharScan(const dict::RavOdiTest& test) {
     // One character search at a time: both search buttons stay disabled for the scan.
-    const TSearchRun run{Btn1, Btn2};
-    TPump pump = MakePump(64);
-    ScopeExit count([&] { pumps_ += pump.Steps(); });
+    TSearchRun run(*runs_, RunKind::Characters, {Btn1, Btn2});
     dict::ScanHooks hooks;
     hooks.progress = [this](int n) { ProgRavOdi->SetPosition(n); };
-    hooks.pump = &pump;
+    hooks.pump = &run.Pump();
     dict::ScanEnd end;
     try {
         end = dict::ScanRavOdi(RavOdiFile, RecBuf, test, RavOdiIds, RavOdiText, hooks);
     } catch (...) {
         // The grid shows what the lists hold, so no cell points past them.
-        if (!closing_) FillGridRavOdi();
+        FillGridRavOdi();
         throw;
     }
-    if (end == dict::ScanEnd::Completed && !closing_) FillGridRavOdi();
+    if (end == dict::ScanEnd::Completed) FillGridRavOdi();
+    return end;
 }
 
 void TFrmMain::FillGridRavOdi() {
@@ -81,8 +74,10 @@ void TFrmMain::FindByPinYin(const std::string& pinyin, int tone) {
 }
 
 void TFrmMain::FindByHanZi(const std::string& text) {
-    RunCharScan([&text](const dict::RavOdiRecord& r, int) { return dict::MatchHanZi(dict::RecordCharacter(r), text); });
-    if (closing_) return;
+    if (RunCharScan([&text](const dict::RavOdiRecord& r, int) {
+            return dict::MatchHanZi(dict::RecordCharacter(r), text);
+        }) == dict::ScanEnd::Stopped)
+        return;
     GridRavOdi->setFocus();  // does nothing while another tab is in front
     GridRavOdi->SelectCell(0, 0);
     GridRavOdiDblClick();
@@ -119,25 +114,21 @@ void TFrmMain::LinkChengYu(int startLine) {
         LedtWord->setFocus();
         return;
     }
-    // The search walks the list as loaded now; a new choice of list stops it first.
-    const std::vector<std::string> words = LinkWords;
-    ScopeExit running([this] { chainRunning_ = false; });
-    chainRunning_ = true;
-    stopChain_ = false;
-    TPump pump = MakePump(1024, &stopChain_);  // a line costs a few nanoseconds
-    ScopeExit count([&] { pumps_ += pump.Steps(); });
-    chain::LinkHooks hooks;
-    hooks.tick = env_.tick;
-    hooks.pump = &pump;
-    hooks.countdown = [this](int s) { BtnLinked->setText(QString::number(s)); };
-    const chain::LinkOutcome out = chain::LinkChengYu(words, startLine, head, wanted, hooks);
-    if (!closing_) MeoLink->SetText(out.text);
-    NextLinkStart = out.nextLinkStart;
-    BtnLinked->setText(FromGbk("成语接龙"));
-    if (reloadAfterChain_ && !closing_) {
-        reloadAfterChain_ = false;
-        LoadLinkWords();
+    // The search walks the list in place: a new choice of list stops it and is loaded after.
+    std::function<void()> then;
+    {
+        TSearchRun run(*runs_, RunKind::Chain, {BtoNext, BtnLinked}, 1024);  // a line costs a few nanoseconds
+        chain::LinkHooks hooks;
+        hooks.tick = env_.tick;
+        hooks.pump = &run.Pump();
+        hooks.countdown = [this](int s) { BtnLinked->setText(QString::number(s)); };
+        const chain::LinkOutcome out = chain::LinkChengYu(LinkWords, startLine, head, wanted, hooks);
+        MeoLink->SetText(out.text);
+        NextLinkStart = out.nextLinkStart;
+        BtnLinked->setText(FromGbk("成语接龙"));
+        then = run.TakeThen();
     }
+    if (then) then();
 }
 
 }  // namespace qj::forms

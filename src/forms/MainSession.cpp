@@ -13,6 +13,7 @@
 #include "Pictures.h"
 #include "UntShouXie.h"
 #include "QtText.h"
+#include "SearchRun.h"
 #include "chain/LinkSearch.h"
 #include "dict/BuShouTable.h"
 #include "dict/DatFiles.h"
@@ -76,7 +77,7 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TFrmMain::AfterFirstPaint() {
-    if (indexFilesLoaded_ || closing_) return;
+    if (indexFilesLoaded_ || closed_) return;  // a close before the first paint
     indexFilesLoaded_ = true;
     setWindowIcon(AppIcon());  // the icon's pictures are decoded after the first paint too
     LoadIndexFiles();
@@ -161,7 +162,7 @@ void TFrmMain::LoadIndexFiles() {
 }
 
 void TFrmMain::ReportStartProblems() {
-    if (startProblems_.empty() || closing_) return;
+    if (startProblems_.empty()) return;
     std::string text;
     for (const std::string& p : startProblems_) text += (text.empty() ? "" : "\r\n") + p;
     startProblems_.clear();
@@ -169,12 +170,17 @@ void TFrmMain::ReportStartProblems() {
 }
 
 void TFrmMain::closeEvent(QCloseEvent* e) {
+    // Asked from inside a search's pending-message step: the search stops, and the window
+    // closes once it has unwound.
+    if (!closed_ && runs_->DeferClose([this] { close(); })) {
+        e->ignore();
+        return;
+    }
     if (!closed_) FormClose();
     e->accept();
 }
 
 void TFrmMain::FormClose() {
-    closing_ = true;  // a running scan or chain search stops at its next step
     if (OnClosing) OnClosing();
     RavOdiFile.Close();
     ChengYuFile.Close();

@@ -26,7 +26,10 @@ namespace qj::forms {
 
 TFrmMain* FrmMain = nullptr;
 
-TFrmMain::TFrmMain(MainEnvironment env, QWidget* owner) : QMainWindow(owner), env_(std::move(env)) {
+TFrmMain::TFrmMain(MainEnvironment env, QWidget* owner)
+    : QMainWindow(owner),
+      env_(std::move(env)),
+      runs_(std::make_unique<TSearchRuns>([this] { Pump(); }, [this] { return bool(ProcessMessages); })) {
     setObjectName("FrmMain");
     setFont(SongTi(13));
     setWindowTitle(FromGbk(Caption()));
@@ -229,7 +232,7 @@ void TFrmMain::SearchFor(const std::string& gbk) {
     raise();
     activateWindow();
     const std::string t = gbk::Trim(gbk);
-    if (t.empty() || closing_) return;
+    if (t.empty()) return;
     // A start with a text comes before the first paint: the index files are read first.
     if (!indexFilesLoaded_) AfterFirstPaint();
     Page1->setCurrentIndex(0);
@@ -237,7 +240,7 @@ void TFrmMain::SearchFor(const std::string& gbk) {
     RdoPinYin->setChecked(true);
     // As the user's click: while a search runs the text waits in its edit.
     Btn1->click();
-    if (t.size() < 8 || !gbk::IsGbkText(t) || closing_) return;
+    if (t.size() < 8 || !gbk::IsGbkText(t)) return;
     LedtChengYu->setText(FromGbk(t));
     if (!BtnChengYu->isEnabled()) return;
     BtnChengYu->click();
@@ -247,7 +250,7 @@ void TFrmMain::SearchFor(const std::string& gbk) {
 // ---- character tab handlers ----
 
 void TFrmMain::Btn1Click() {
-    const TSearchRun run{Btn1};
+    const TSearchRun run(*runs_, RunKind::Characters, {Btn1});
     if (RdoPinYin->isChecked()) {
         const std::string t = gbk::Trim(ToGbk(LedtPinYin->text()));
         if (t.empty()) {
@@ -290,7 +293,7 @@ void TFrmMain::BtnBuShouClick() {
 }
 
 void TFrmMain::Btn2Click() {
-    const TSearchRun run{Btn2};
+    const TSearchRun run(*runs_, RunKind::Characters, {Btn2});
     const std::string initial = CboZiMu2->currentIndex() == 0 ? std::string() : ToGbk(CboZiMu2->currentText());
     std::string radical;
     if (CboBuShou2->currentIndex() >= 1) {
@@ -355,19 +358,16 @@ void TFrmMain::BtnChengYuClick() {
         LedtChengYu->setFocus();
         return;
     }
-    const TSearchRun run{BtnChengYu};
+    TSearchRun run(*runs_, RunKind::Idioms, {BtnChengYu});
     // As typed and, where it differs, with its traditional forms simplified (千鈞一髮).
     std::vector<std::string> patterns{dict::MakeChengYuPattern(t)};
     if (const std::string s = variant::TSimplifier::Shared().Simplify(t); s != t)
         patterns.push_back(dict::MakeChengYuPattern(s));
     std::string hitText;
-    TPump pump = MakePump(64);
-    ScopeExit count([&] { pumps_ += pump.Steps(); });
     dict::ScanHooks hooks;
     hooks.progress = [this](int n) { ProgChengYu->SetPosition(n); };
-    hooks.pump = &pump;
-    if (dict::ScanChengYu(ChengYuFile, patterns, ChengYuIds, hitText, hooks) == dict::ScanEnd::Stopped || closing_)
-        return;
+    hooks.pump = &run.Pump();
+    if (dict::ScanChengYu(ChengYuFile, patterns, ChengYuIds, hitText, hooks) == dict::ScanEnd::Stopped) return;
     const dict::GridShape shape =
         dict::ChengYuGridShape(GridChengYu->width(), GridChengYu->DefaultColWidth(), ChengYuIds.size());
     GridChengYu->SetCells(shape.cols, shape.rows, dict::ChengYuGridCells(hitText, ChengYuIds.size(), shape));
@@ -402,24 +402,17 @@ void TFrmMain::GridChengYuMouseUp(Qt::MouseButton button) {
 
 // ---- chain tab ----
 
-void TFrmMain::BtnLinkedClick() {
-    const TSearchRun run{BtoNext, BtnLinked};
-    LinkChengYu(0);
-}
+void TFrmMain::BtnLinkedClick() { LinkChengYu(0); }
 
 void TFrmMain::BtoNextClick() {
     if (LinkWords.empty()) LoadLinkWords();
-    const TSearchRun run{BtoNext, BtnLinked};
     LinkChengYu(chain::NextGroupStart(NextLinkStart, LinkWords.size()));
 }
 
 void TFrmMain::CboLinkFileChange() {
-    if (chainRunning_) {
-        stopChain_ = true;
-        reloadAfterChain_ = true;
-        return;
-    }
-    LoadLinkWords();
+    // A chain search walks the list in place: it stops, and the list is loaded after it.
+    if (TSearchRun* chain = runs_->Running(RunKind::Chain)) chain->Stop([this] { LoadLinkWords(); });
+    else LoadLinkWords();
 }
 
 // ---- input coupling, picture, menu ----

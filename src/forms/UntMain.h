@@ -1,6 +1,15 @@
 #pragma once
 // The main window: three tabs (character dictionary, idiom dictionary, idiom chain).
 // Controls and fields are public, so that tests can drive the window.
+//
+// A scan or chain search takes pending-message steps, so any handler may run in the middle
+// of one (SearchRun.h owns the run). What such a handler finds:
+// - the running search's buttons disabled; the other searches may run, nested inside it;
+// - RavOdiIds / ChengYuIds partly refilled while the grid still shows the last search's
+//   cells (a cell past the lists' end is ignored), RavOdiText likewise;
+// - the word list unchanged: a new choice of list stops the chain and is loaded after it;
+// - the window open: a close asked for waits until the searches have unwound.
+// The meaning search reads on its own connection, so entries may be shown meanwhile.
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -35,6 +44,8 @@
 #include "platform/TickCount.h"
 
 namespace qj::forms {
+
+class TSearchRuns;
 
 // What the window takes from its surroundings; the entry fills it, tests replace it.
 struct MainEnvironment {
@@ -223,7 +234,7 @@ public:
     std::function<void()> OnClosing;
 
     // Pending-message steps taken by scans and chain searches (benchmarks count them).
-    long long PumpCount() const { return pumps_; }
+    long long PumpCount() const;
     // Replaces the pending-message step (tests re-enter the window from it).
     std::function<void()> ProcessMessages;
 
@@ -263,9 +274,8 @@ private:
     void AfterFirstPaint();
     void ReportStartProblems();
     int MenuHeight() const;
-    bool Pump();
-    TPump MakePump(unsigned every, const bool* stop = nullptr);
-    void RunCharScan(const dict::RavOdiTest& test);
+    void Pump();
+    dict::ScanEnd RunCharScan(const dict::RavOdiTest& test);
     void LoadLinkWords();
     std::string DatabasePath(int which) const;
     void PlaceToolWindow(QWidget* w, const char* section);
@@ -277,14 +287,10 @@ private:
 
     MainEnvironment env_;
     bool shown_ = false;
-    bool closing_ = false;
     bool closed_ = false;
     bool keepSettingsFile_ = false;
     bool indexFilesLoaded_ = false;  // it exists but cannot be read: never overwritten
-    bool chainRunning_ = false;
-    bool stopChain_ = false;
-    bool reloadAfterChain_ = false;
-    long long pumps_ = 0;
+    std::unique_ptr<TSearchRuns> runs_;
     QElapsedTimer pumpClock_;
     std::vector<std::string> startProblems_;  // GBK, shown once the window is up
     std::vector<std::string> indexProblems_;  // why each index file could not be opened
