@@ -23,6 +23,20 @@
 #include "QtText.h"
 #include "StrokePainter.h"
 #include "UntMain.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "Controls.h"
+#include "DockPage.h"
+#include "ProgressBar.h"
+#include "UntBiShun.h"
+#include "platform/IniFile.h"
 #include "app/Environment.h"
 #include "variant/Simplified.h"
 #include "detail/StrokeData.h"
@@ -33,7 +47,6 @@
 #include <nlohmann/json.hpp>
 #endif
 #include "db/Database.h"
-#include "detail/StrokeData.h"
 #include "dict/CharSearch.h"
 #include "dict/Records.h"
 

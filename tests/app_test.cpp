@@ -6,6 +6,22 @@
 #include "Dialogs.h"
 #include "QtText.h"
 #include "UntMain.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "Controls.h"
+#include "DockPage.h"
+#include "ProgressBar.h"
+#include "UntBiShun.h"
+#include "platform/IniFile.h"
 #include "app/Environment.h"
 #include "app/Lookup.h"
 #include "app/SingleInstance.h"
@@ -17,7 +33,6 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <grp.h>

@@ -8,16 +8,30 @@
 #include "Dialogs.h"
 #include "QtText.h"
 #include "UntMain.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "Controls.h"
+#include "DockPage.h"
+#include "ProgressBar.h"
+#include "UntBiShun.h"
+#include "platform/IniFile.h"
 #include "UntShengCi.h"
 #include "UntShouXie.h"
 #include "app/Environment.h"
-#include "platform/IniFile.h"
 #include "platform/ScopeExit.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <filesystem>

@@ -7,10 +7,24 @@
 #include "StrokePainter.h"
 #include "UntBiShun.h"
 #include "UntMain.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "Controls.h"
+#include "DockPage.h"
+#include "ProgressBar.h"
+#include "platform/IniFile.h"
 #include "UntShouXie.h"
 #include "handwriting/Recognizer.h"
 #include "app/Environment.h"
-#include "platform/IniFile.h"
 
 #include <QApplication>
 #include <QImage>

@@ -9,11 +9,26 @@
 #include "UntBuShou.h"
 #include "UntHelp.h"
 #include "UntMain.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "Controls.h"
+#include "DockPage.h"
+#include "ProgressBar.h"
+#include "UntBiShun.h"
+#include "platform/IniFile.h"
 #include "app/Environment.h"
 #include "app/SingleInstance.h"
 #include "detail/DetailView.h"
 #include "platform/GbkCodec.h"
-#include "platform/IniFile.h"
 #include "dict/Records.h"
 
 #include <QTextBlock>
@@ -22,10 +37,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
 #include <QInputMethodEvent>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace qj;

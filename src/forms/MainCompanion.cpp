@@ -3,6 +3,22 @@
 // rules live in learn/; here they meet the window.
 #include "UntMain.h"
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "Controls.h"
+#include "DockPage.h"
+#include "ProgressBar.h"
+#include "UntBiShun.h"
+#include "platform/IniFile.h"
+
 #include <QDate>
 #include <QMenuBar>
 #include <QStandardPaths>

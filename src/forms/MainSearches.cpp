@@ -2,6 +2,22 @@
 // steps and progress bars, and the idiom chain.
 #include "UntMain.h"
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "Controls.h"
+#include "DockPage.h"
+#include "ProgressBar.h"
+#include "UntBiShun.h"
+#include "platform/IniFile.h"
+
 #include <QApplication>
 
 #include "Dialogs.h"

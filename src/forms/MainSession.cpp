@@ -3,11 +3,26 @@
 // handlers read, and the stroke-order view's place.
 #include "UntMain.h"
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "Controls.h"
+#include "DockPage.h"
+#include "ProgressBar.h"
+#include "UntBiShun.h"
+#include "platform/IniFile.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTimer>
 
 #include "Dialogs.h"
 #include "Pictures.h"

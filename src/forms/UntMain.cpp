@@ -1,8 +1,23 @@
 #include "UntMain.h"
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "Controls.h"
+#include "DockPage.h"
+#include "ProgressBar.h"
+#include "UntBiShun.h"
+#include "platform/IniFile.h"
+
 #include <QMenuBar>
 #include <QShortcut>
-#include <QTimer>
 
 #include "Dialogs.h"
 #include "Pictures.h"

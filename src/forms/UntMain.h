@@ -10,28 +10,19 @@
 // - the word list unchanged: a new choice of list stops the chain and is loaded after it;
 // - the window open: a close asked for waits until the searches have unwound.
 // The meaning search reads on its own connection, so entries may be shown meanwhile.
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QProcess>
-#include <QTabWidget>
-#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "Controls.h"
 #include "Placement.h"
-#include "UntBiShun.h"
 #include "db/Database.h"
+#include "detail/StrokeData.h"
 #include "dict/CharSearch.h"
 #include "dict/Records.h"
 #include "dict/Scan.h"
@@ -39,13 +30,35 @@
 #include "handwriting/Recognizer.h"
 #include "learn/Journal.h"
 #include "platform/HandleFile.h"
-#include "platform/IniFile.h"
-#include "platform/Pump.h"
 #include "platform/TickCount.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QProcess;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+
+namespace qj {
+class TIniFile;
+}
 
 namespace qj::forms {
 
+class TDockPage;
+class TFrmBiShun;
+class TImage;
+class TLabeledEdit;
+class TMemo;
+class TProgressBar;
 class TSearchRuns;
+class TSplitter;
+class TStringGrid;
 
 // What the window takes from its surroundings; the entry fills it, tests replace it.
 struct MainEnvironment {
