@@ -4,6 +4,7 @@
 #include "DataBuild.h"
 #include "Pinyin.h"
 #include "Sources.h"
+#include "Strings.h"
 #include "chain/LinkSearch.h"
 #include "db/Database.h"
 #include "detail/StrokeData.h"

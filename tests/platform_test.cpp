@@ -1,3 +1,4 @@
+#include "dat/MakerPage.h"
 #include "platform/AppPath.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
@@ -278,5 +279,5 @@ TEST(AppPath, MakerAddressesAsWebOrFileAddresses) {
                           {"https://example.org/a?b=1", "https://example.org/a?b=1"},
                           {"/srv/page.html", "file:///srv/page.html"},
                           {"dat/a#b.html", "file:///opt/qing%20jian/dat/a%23b.html"}})
-        EXPECT_EQ(ResolveMakerUrl(c.setting, "/opt/qing jian/"), c.url) << c.setting;
+        EXPECT_EQ(dat::ResolveMakerUrl(c.setting, "/opt/qing jian/"), c.url) << c.setting;
 }

@@ -1,6 +1,6 @@
 #include "app/AppSettings.h"
 
-#include "dict/DatFiles.h"
+#include "dat/Files.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
 #include "platform/IniFile.h"

@@ -5,7 +5,7 @@
 #include "detail/DetailView.h"
 #include "detail/StrokeData.h"
 #include "dict/CharSearch.h"
-#include "dict/DatFiles.h"
+#include "dat/Files.h"
 #include "dict/IdiomSearch.h"
 #include "dict/IndexCheck.h"
 #include "dict/Records.h"
@@ -50,7 +50,7 @@ std::string StrokeLine(detail::TStrokeFile& strokes, const std::string& ch, std:
 }
 
 void LoadIndex(THandleFile& file, const std::string& path, std::string (*check)(std::string_view)) {
-    if (!file.Open(path)) throw DataError("索引文件 " + GbkPath(path) + "：" + dict::OpenProblem(file.Error()));
+    if (!file.Open(path)) throw DataError("索引文件 " + GbkPath(path) + "：" + OpenProblem(file.Error()));
     if (const std::string why = dict::LoadIndexFile(file, check); !why.empty())
         throw DataError("索引文件 " + GbkPath(path) + "：" + why);
 }

@@ -1,6 +1,6 @@
 #include "app/SettingsLocation.h"
 
-#include "dict/DatFiles.h"
+#include "dat/Files.h"
 #include "platform/AtomicFile.h"
 #include "platform/Error.h"
 

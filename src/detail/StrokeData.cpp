@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "dict/IndexCheck.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
 
@@ -185,7 +184,7 @@ void TStrokeFile::Load() {
     if (!problem_.empty()) throw Error(problem_);
     if (file_.Loaded()) return;
     const std::string name = "笔顺数据文件 " + GbkPath(path_);
-    if (!file_.Open(path_) || !file_.Load()) problem_ = name + "：" + dict::OpenProblem(file_.Error());
+    if (!file_.Open(path_) || !file_.Load()) problem_ = name + "：" + OpenProblem(file_.Error());
     const std::string_view all = file_.Contents();
     if (problem_.empty() && (all.size() < kHeader || all.substr(0, 4) != std::string_view(kMagic, 4)))
         problem_ = name + " 已损坏";

@@ -62,12 +62,6 @@ std::string CheckChengYuIndex(std::string_view bytes) {
     return {};
 }
 
-std::string OpenProblem(int error) {
-    if (error == ENOENT) return "文件不存在";
-    if (error == EWOULDBLOCK) return "文件正被另一个程序写入";
-    return ErrnoText(error);
-}
-
 std::string LoadIndexFile(THandleFile& file, std::string (*check)(std::string_view)) {
     const std::string why = !file.Load() ? "无法读取：" + ErrnoText(file.Error()) : check(file.Contents());
     if (!why.empty()) file.Close();

@@ -12,9 +12,6 @@ namespace qj::dict {
 std::string CheckRavOdiIndex(std::string_view bytes);
 std::string CheckChengYuIndex(std::string_view bytes);
 
-// Why an index file could not be opened, from the open's error (GBK).
-std::string OpenProblem(int error);
-
 // Reads an open index file into memory and checks it. Returns what is wrong (GBK), and
 // leaves the file closed then; empty when it can be searched.
 std::string LoadIndexFile(THandleFile& file, std::string (*check)(std::string_view));

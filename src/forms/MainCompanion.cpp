@@ -26,7 +26,7 @@
 #include "Dialogs.h"
 #include "QtText.h"
 #include "UntShengCi.h"
-#include "dict/DatFiles.h"
+#include "dat/Files.h"
 #include "dict/Records.h"
 #include "learn/Speech.h"
 #include "platform/AppPath.h"

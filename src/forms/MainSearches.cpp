@@ -26,7 +26,7 @@
 #include "chain/LinkSearch.h"
 #include "detail/MeaningSearch.h"
 #include "dict/CharSearch.h"
-#include "dict/DatFiles.h"
+#include "dat/Files.h"
 #include "dict/Records.h"
 #include "dict/TypedPinyin.h"
 #include "platform/GbkText.h"

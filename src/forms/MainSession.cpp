@@ -31,7 +31,7 @@
 #include "SearchRun.h"
 #include "chain/LinkSearch.h"
 #include "dict/BuShouTable.h"
-#include "dict/DatFiles.h"
+#include "dat/Files.h"
 #include "dict/IndexCheck.h"
 #include "platform/AppPath.h"
 #include "platform/Error.h"
@@ -162,7 +162,7 @@ void TFrmMain::ApplyPlacement(WindowPlacement p) {
 void TFrmMain::OpenIndexFiles() {
     indexProblems_.clear();
     for (auto [file, name] : {std::pair{&RavOdiFile, dat::RavOdiIndex}, std::pair{&ChengYuFile, dat::ChengYuIndex}})
-        if (!file->Open(AppDir + name)) indexProblems_.push_back(dict::OpenProblem(file->Error()));
+        if (!file->Open(AppDir + name)) indexProblems_.push_back(OpenProblem(file->Error()));
         else indexProblems_.emplace_back();
 }
 

@@ -33,6 +33,7 @@
 #include "dict/TypedPinyin.h"
 #include "variant/Simplified.h"
 #include "learn/Speech.h"
+#include "dat/MakerPage.h"
 #include "platform/AppPath.h"
 #include "platform/GbkText.h"
 #include "platform/ScopeExit.h"
@@ -453,7 +454,8 @@ void TFrmMain::LedtPinYinChange() {
 }
 
 void TFrmMain::Image1Click() {
-    const std::string url = ResolveMakerUrl(env_.makerUrl, AppDir.empty() ? FolderOf(env_.executablePath()) : AppDir);
+    const std::string url =
+        dat::ResolveMakerUrl(env_.makerUrl, AppDir.empty() ? FolderOf(env_.executablePath()) : AppDir);
     if (env_.openUrl) env_.openUrl(url);  // the outcome is not looked at
 }
 

@@ -1,5 +1,7 @@
 #include "platform/HandleFile.h"
 
+#include "platform/GbkCodec.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -102,6 +104,12 @@ void THandleFile::Close() {
     contents_.clear();
     contents_.shrink_to_fit();
     pos_ = 0;
+}
+
+std::string OpenProblem(int error) {
+    if (error == ENOENT) return "文件不存在";
+    if (error == EWOULDBLOCK) return "文件正被另一个程序写入";
+    return ErrnoText(error);
 }
 
 }  // namespace qj

@@ -37,4 +37,7 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Why a file could not be opened, from the open's error, in words for a message (GBK).
+std::string OpenProblem(int error);
+
 }  // namespace qj

@@ -1,5 +1,6 @@
 #include "Characters.h"
 
+#include "Strings.h"
 #include "Sources.h"
 #include "platform/Utf8.h"
 

@@ -1,5 +1,6 @@
 #include "DataBuild.h"
 
+#include "Strings.h"
 #include "Output.h"
 #include "Strokes.h"
 #include "Sources.h"

@@ -1,5 +1,6 @@
 #include "Explanations.h"
 
+#include "Strings.h"
 #include "Texts.h"
 #include "Unihan.h"
 #include "platform/TextLines.h"
@@ -10,8 +11,6 @@
 
 namespace qjdata {
 namespace utf8 = qj::utf8;
-std::string AfterDetailHeader(std::string_view ch, std::string_view line);
-int WithoutCodes(std::string& line);
 
 namespace {
 
@@ -200,6 +199,42 @@ std::vector<std::string> CleanBasic(std::string_view ch, std::vector<std::string
         ++counts.emptyNumbersDropped;
     }
     return CompleteLines(std::move(out), more, counts);
+}
+
+// A detail text's first line after its header ("…总笔画 9 重"): what follows the header.
+std::string AfterDetailHeader(std::string_view ch, std::string_view line) {
+    const std::size_t at = line.find("总笔画");
+    std::size_t i = at + std::string_view("总笔画").size();
+    while (i < line.size() && (line[i] == ' ' || (line[i] >= '0' && line[i] <= '9'))) ++i;
+    std::string rest = Trimmed(line.substr(i));
+    if (rest.starts_with(ch)) rest = Trimmed(std::string_view(rest).substr(ch.size()));
+    return rest;
+}
+
+// Removes the lookup codes (郑码…gbk, 笔画数…笔顺编号) from a line; returns how many.
+int WithoutCodes(std::string& line) {
+    int removed = 0;
+    for (;;) {
+        std::size_t at = line.find("郑码"), end = std::string::npos;
+        if (at != std::string::npos) {
+            const std::size_t gbk = line.find("gbk", at);
+            if (gbk == std::string::npos) {
+                end = line.size();
+            } else {
+                end = gbk + 3;
+                while (end < line.size() && std::isxdigit(static_cast<unsigned char>(line[end]))) ++end;
+            }
+        } else if ((at = line.find("笔画数")) != std::string::npos && line.find("笔顺编号", at) != std::string::npos) {
+            end = line.find("笔顺编号", at) + std::string_view("笔顺编号").size();
+            while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+        } else {
+            break;
+        }
+        line = Trimmed(line.substr(0, at)) + (end < line.size() ? " " + Trimmed(line.substr(end)) : std::string());
+        line = Trimmed(line);
+        ++removed;
+    }
+    return removed;
 }
 
 }  // namespace
@@ -479,40 +514,6 @@ std::vector<std::string> DetailFromXinhua(std::string_view ch, const std::vector
     }
     for (std::string& l : out) MapBoxDrawing(l);
     return out;
-}
-
-std::string AfterDetailHeader(std::string_view ch, std::string_view line) {
-    const std::size_t at = line.find("总笔画");
-    std::size_t i = at + std::string_view("总笔画").size();
-    while (i < line.size() && (line[i] == ' ' || (line[i] >= '0' && line[i] <= '9'))) ++i;
-    std::string rest = Trimmed(line.substr(i));
-    if (rest.starts_with(ch)) rest = Trimmed(std::string_view(rest).substr(ch.size()));
-    return rest;
-}
-
-int WithoutCodes(std::string& line) {
-    int removed = 0;
-    for (;;) {
-        std::size_t at = line.find("郑码"), end = std::string::npos;
-        if (at != std::string::npos) {
-            const std::size_t gbk = line.find("gbk", at);
-            if (gbk == std::string::npos) {
-                end = line.size();
-            } else {
-                end = gbk + 3;
-                while (end < line.size() && std::isxdigit(static_cast<unsigned char>(line[end]))) ++end;
-            }
-        } else if ((at = line.find("笔画数")) != std::string::npos && line.find("笔顺编号", at) != std::string::npos) {
-            end = line.find("笔顺编号", at) + std::string_view("笔顺编号").size();
-            while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
-        } else {
-            break;
-        }
-        line = Trimmed(line.substr(0, at)) + (end < line.size() ? " " + Trimmed(line.substr(end)) : std::string());
-        line = Trimmed(line);
-        ++removed;
-    }
-    return removed;
 }
 
 std::vector<std::string> BasicFromDetailText(const std::vector<std::string>& detail, const MoreIndex& more,

@@ -1,5 +1,6 @@
 #include "Idioms.h"
 
+#include "Strings.h"
 #include "Unihan.h"
 #include "platform/Utf8.h"
 

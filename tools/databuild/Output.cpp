@@ -1,6 +1,6 @@
 #include "Output.h"
 
-#include "dict/DatFiles.h"
+#include "dat/Files.h"
 
 #include "Sources.h"
 #include "Texts.h"

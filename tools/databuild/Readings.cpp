@@ -1,5 +1,7 @@
 #include "Readings.h"
 
+#include "Strings.h"
+
 #include <algorithm>
 
 #include "platform/Utf8.h"

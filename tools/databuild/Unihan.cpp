@@ -1,5 +1,6 @@
 #include "Unihan.h"
 
+#include "Strings.h"
 #include "Sources.h"
 #include "platform/TextLines.h"
 
@@ -18,33 +19,6 @@ std::vector<char32_t> VariantList(std::string_view v) {
 }
 
 }  // namespace
-
-std::vector<std::string> SplitOn(std::string_view s, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t p = s.find(sep, start);
-        out.emplace_back(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
-        if (p == std::string_view::npos) break;
-        start = p + 1;
-    }
-    return out;
-}
-
-std::string Trimmed(std::string_view s) {
-    static constexpr std::string_view ideoSpace = "\u3000";
-    for (;;) {
-        if (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-        else if (s.starts_with(ideoSpace)) s.remove_prefix(ideoSpace.size());
-        else break;
-    }
-    for (;;) {
-        if (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-        else if (s.ends_with(ideoSpace)) s.remove_suffix(ideoSpace.size());
-        else break;
-    }
-    return std::string(s);
-}
 
 UnihanMap LoadUnihan(const std::string& dir) {
     UnihanMap map;

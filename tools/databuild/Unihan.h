@@ -24,7 +24,4 @@ std::map<std::string, char32_t> LoadRadicals(const std::string& dir);
 // "0121.040:cháng 1456.020:zhǎng", "10001.010:yī,yí", "zhǎng(1879) cháng(1179)".
 std::vector<std::string> FieldReadings(std::string_view value);
 
-std::vector<std::string> SplitOn(std::string_view s, char sep);
-std::string Trimmed(std::string_view s);  // ASCII blanks and the full-width space
-
 }  // namespace qjdata
