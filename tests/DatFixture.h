@@ -12,8 +12,6 @@
 
 namespace qjtest {
 
-inline std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
-
 // Characters of the fixture index file; the rest are placeholders (□, 1 stroke).
 inline const std::vector<Char> kChars = {
     {"中", "zhong", "丨", 4},       {"长", "chang,zhang", "长", 4}, {"行", "xing,hang,heng", "彳", 6},

@@ -10,6 +10,9 @@
 
 namespace qjtest {
 
+// UTF-8 text for the fixtures (narrow literals are GBK in this program).
+inline std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
 class TempDir {
 public:
     TempDir() {

@@ -2,6 +2,7 @@
 // records, the readings, and the texts a reader sees.
 #define SQLITE_HAS_CODEC 1
 #include "DataBuild.h"
+#include "Report.h"
 #include "Pinyin.h"
 #include "Sources.h"
 #include "Strings.h"

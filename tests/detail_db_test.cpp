@@ -10,12 +10,7 @@
 
 using namespace qj;
 
-namespace {
-
-// UTF-8 text for the fixtures (narrow literals are GBK in this program).
-std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
-
-}  // namespace
+using qjtest::U8;
 
 TEST(DetailView, CharacterEntryBytesExactly) {
     detail::RavOdiEntry e{"中", "zhōng,zhòng", "zhong1,zhong4", "丨", "khk", "简", "一<br>二<br>三", 4};

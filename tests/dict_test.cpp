@@ -289,9 +289,9 @@ TEST(TypedPinyin, AsPeopleTypeItAndWhatIsNoPinyin) {
                           {u8"zhong6", nullptr, 0},    {u8"zhong1a", nullptr, 0}, {u8"zhong guo", nullptr, 0},
                           {u8"zhong ", nullptr, 0},    {u8"1", nullptr, 0},       {u8"中", nullptr, 0},
                           {u8"zh中", nullptr, 0},      {u8"", nullptr, 0}}) {
-        const std::string gbk = codec::Utf8ToGbk(reinterpret_cast<const char*>(c.typed));
+        const std::string gbk = codec::Utf8ToGbk(qjtest::U8(c.typed));
         const auto t = dict::ParseTypedPinyin(gbk);
-        SCOPED_TRACE(reinterpret_cast<const char*>(c.typed));
+        SCOPED_TRACE(qjtest::U8(c.typed));
         ASSERT_EQ(t.has_value(), c.toneless != nullptr);
         if (!t) continue;
         EXPECT_EQ(t->toneless, c.toneless);

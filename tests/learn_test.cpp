@@ -16,8 +16,8 @@ using namespace qj;
 using namespace qj::learn;
 
 namespace {
-std::string Gbk(const char8_t* u) { return codec::Utf8ToGbk(reinterpret_cast<const char*>(u)); }
-std::string U8(const char8_t* u) { return reinterpret_cast<const char*>(u); }
+using qjtest::U8;
+std::string Gbk(const char8_t* u) { return codec::Utf8ToGbk(U8(u)); }
 }  // namespace
 
 TEST(Speech, ReadingsAsTheVoiceReadsThem) {

@@ -77,12 +77,15 @@ TEST(StrokeData, RecordsRoundTripAndDamageIsRefused) {
     EXPECT_THROW(PackStrokes({wavy}), Error);
 }
 
-TEST(StrokeData, TheFileFindsByGbkCodeAndNamesAProblem) {
+std::map<std::uint16_t, std::string> ThreeRecords() {
+    return {
+        {0xD6D0, PackStrokes(TwoStrokes())}, {0xB3A4, PackStrokes({TwoStrokes()[0]})}, {0xFE71, std::string(1, '\0')}};
+}
+
+TEST(StrokeData, TheFileFindsByGbkCodeAndNamesADamagedRecord) {
     qjtest::TempDir dir;
     const std::string path = dir / "BiShun.dat";
-    const std::map<std::uint16_t, std::string> records = {
-        {0xD6D0, PackStrokes(TwoStrokes())}, {0xB3A4, PackStrokes({TwoStrokes()[0]})}, {0xFE71, std::string(1, '\0')}};
-    qjtest::WriteFile(path, PackStrokeFile(records));
+    qjtest::WriteFile(path, PackStrokeFile(ThreeRecords()));
     TStrokeFile f(path);
     EXPECT_EQ(f.Count(), 3u);
     EXPECT_EQ(f.Find("中")->size(), 2u);
@@ -98,20 +101,30 @@ TEST(StrokeData, TheFileFindsByGbkCodeAndNamesAProblem) {
     EXPECT_FALSE(f.Find("水"));
     EXPECT_FALSE(f.Find("a"));
     EXPECT_FALSE(f.Find(""));
+}
 
+TEST(StrokeData, AFileNotAsWrittenIsNamedAndKeepsSayingSo) {
+    qjtest::TempDir dir;
+    const std::string path = dir / "BiShun.dat";
     struct Case {
         const char* what;
         std::string bytes;
         const char* says;
     };
-    const std::string good = PackStrokeFile(records);
-    std::string pastEnd = good;
-    pastEnd[8 + 2 + 3] = '\x7F';  // the first record's offset points past the file
+    const std::string good = PackStrokeFile(ThreeRecords());
+    constexpr std::size_t count = 8, firstOffset = 12 + 2;  // the header's count; the first entry's offset
+    const auto with = [&good](std::size_t at, char c) {
+        std::string b = good;
+        b[at] = c;
+        return b;
+    };
     for (const Case& c : {Case{"empty", "", "已损坏"},
                           {"another file", "QJBX" + good.substr(4), "已损坏"},
-                          {"index cut", good.substr(0, 20), "已损坏"},
-                          {"count one too high", good.substr(0, 4) + '\x04' + good.substr(5), "已损坏"},
-                          {"count one too low", good.substr(0, 4) + '\x02' + good.substr(5), "已损坏"},
+                          {"another version", with(4, '\x02'), "第 2 版"},
+                          {"index cut", good.substr(0, 24), "已损坏"},
+                          {"count one too high", with(count, '\x04'), "已损坏"},
+                          {"count one too low", with(count, '\x02'), "已损坏"},
+                          {"offset past the end", with(firstOffset + 1, '\x7F'), "已损坏"},
                           {"bytes at the end", good + "x", "已损坏"}}) {
         qjtest::WriteFile(path, c.bytes);
         TStrokeFile bad(path);
@@ -119,13 +132,11 @@ TEST(StrokeData, TheFileFindsByGbkCodeAndNamesAProblem) {
             bad.Find("中");
             ADD_FAILURE() << c.what;
         } catch (const Error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what;
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
             EXPECT_NE(std::string(e.what()).find("BiShun.dat"), std::string::npos) << c.what;
         }
         EXPECT_THROW(bad.Find("长"), Error) << c.what;  // and it keeps saying so
     }
-    qjtest::WriteFile(path, pastEnd);
-    EXPECT_THROW(TStrokeFile(path).Find("\xB3\xA4"), Error);
     TStrokeFile missing(dir / "none.dat");
     try {
         missing.Find("中");

@@ -29,7 +29,9 @@
 #include "app/SingleInstance.h"
 #include "detail/DetailView.h"
 #include "platform/GbkCodec.h"
+#include "dict/IdiomSearch.h"
 #include "dict/Records.h"
+#include "dict/Scan.h"
 
 #include <QTextBlock>
 #include <QTextLayout>
@@ -173,17 +175,18 @@ TEST_F(Window, AFailedWriteAtCloseIsReportedOnceAndLeavesNoTemporaryFile) {
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
     EXPECT_NE(messages[0].text.find("无法写入设置文件"), std::string::npos);
     EXPECT_EQ(Ini(), "[window]\nleft=50\n");
-    std::filesystem::remove(dir / "dat/set.ini.tmp");
+}
 
-    // A full disk: the temporary file is removed again, the file kept.
-    if (std::filesystem::exists("/dev/full")) {
-        TFrmMain& g = Open();
-        std::filesystem::create_symlink("/dev/full", dir / "dat/set.ini.tmp");
-        g.close();
-        EXPECT_EQ(messages.size(), 2u);
-        EXPECT_EQ(Ini(), "[window]\nleft=50\n");
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "dat/set.ini.tmp")));
-    }
+TEST_F(Window, AWriteThatFillsTheDiskAtCloseRemovesItsTemporaryFileAndKeepsTheFile) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    qjtest::WriteFile(dir / "dat/set.ini", "[window]\nleft=50\n");
+    TFrmMain& f = Open();
+    std::filesystem::create_symlink("/dev/full", dir / "dat/set.ini.tmp");
+    f.close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("无法写入设置文件"), std::string::npos);
+    EXPECT_EQ(Ini(), "[window]\nleft=50\n");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "dat/set.ini.tmp")));
 }
 
 TEST_F(Window, MissingOrDamagedIndexFilesAreNamedWithTheCauseAndFindNothing) {
@@ -199,10 +202,9 @@ TEST_F(Window, MissingOrDamagedIndexFilesAreNamedWithTheCauseAndFindNothing) {
     EXPECT_EQ(f.GridRavOdi->RowCount(), 1);
     f.Btn2Click();  // every condition off: still nothing, the file has no records
     EXPECT_TRUE(f.RavOdiIds.empty());
-    w.reset();
+}
 
-    // A second window reads the same files as the first.
-    qjtest::WriteRavOdi(dir / "dat/RavOdi.dat", qjtest::kChars);
+TEST_F(Window, ASecondWindowReadsTheIndexFilesTheFirstHolds) {
     TFrmMain* first = &Open();
     w.release();
     messages.clear();
@@ -212,7 +214,9 @@ TEST_F(Window, MissingOrDamagedIndexFilesAreNamedWithTheCauseAndFindNothing) {
     second.close();
     first->close();
     delete first;
+}
 
+TEST_F(Window, DamagedIndexFilesAreNamedWithTheCauseAndOnlyTheirSearchFindsNothing) {
     std::string random(dict::RavOdiRecordCount * dict::RavOdiRecordSize, '\0');
     for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 2654435761u) >> 13);
     const std::string goodR = qjtest::ReadFile(dir / "dat/RavOdi.dat"),
@@ -244,8 +248,6 @@ TEST_F(Window, MissingOrDamagedIndexFilesAreNamedWithTheCauseAndFindNothing) {
         EXPECT_EQ(g.ChengYuIds.empty(), c.idiomsDamaged) << c.said;
         w.reset();
     }
-    qjtest::WriteFile(dir / "dat/RavOdi.dat", goodR);
-    qjtest::WriteFile(dir / "dat/ChengYu.dat", goodC);
 }
 
 TEST_F(Window, StrokeSearchListsFileOrderLaysOutTheGridAndCounts) {
@@ -258,9 +260,11 @@ TEST_F(Window, StrokeSearchListsFileOrderLaysOutTheGridAndCounts) {
     f.Btn1Click();
     EXPECT_EQ(f.RavOdiIds, (std::vector<std::int32_t>{1, 2, 9}));
     EXPECT_EQ(f.RavOdiText, "中长水");
-    const int cols = std::max(f.GridRavOdi->width() / 35 - 2, 1);
+    // The shape is the core's, for the grid's width now.
+    const dict::GridShape shape = dict::RavOdiGridShape(f.GridRavOdi->width(), f.GridRavOdi->DefaultColWidth(), 3);
+    const int cols = shape.cols;
     EXPECT_EQ(f.GridRavOdi->ColCount(), cols);
-    EXPECT_EQ(f.GridRavOdi->RowCount(), 3 / cols + 1);
+    EXPECT_EQ(f.GridRavOdi->RowCount(), shape.rows);
     EXPECT_EQ(f.GridRavOdi->Cell(1 % cols, 1 / cols), "长");
     EXPECT_EQ(f.ProgRavOdi->Position(), 20823);
     EXPECT_GE(f.PumpCount(), 20823);
@@ -438,7 +442,8 @@ TEST_F(Window, IdiomSearchHandsOverToTheFirstEntry) {
     EXPECT_EQ(f.Memo2->Text(), "\r\n成语：百战百胜(b)\r\n" + std::string(detail::SeparatorLine) + "【释义】：释一\r\n" +
                                    detail::SeparatorLine + "【出处】：\r\n" + detail::SeparatorLine +
                                    "【例子】：\r\n\r\n");
-    EXPECT_EQ(f.GridChengYu->ColCount(), std::max(f.GridChengYu->width() / 200, 1));
+    EXPECT_EQ(f.GridChengYu->ColCount(),
+              dict::ChengYuGridShape(f.GridChengYu->width(), f.GridChengYu->DefaultColWidth(), 2).cols);
     f.GridChengYuMouseUp(Qt::RightButton);
     EXPECT_EQ(messages.back().text, "共找到 2 个成语！");
 }
@@ -1041,7 +1046,7 @@ TEST_F(Window, PinyinAsPeopleTypeItWithOrWithoutATone) {
                                 {u8"zhang3", "长"},
                                 {u8"chang3", ""}}) {
         SCOPED_TRACE(U8(typed));
-        f.LedtPinYin->setText(QString::fromUtf8(reinterpret_cast<const char*>(typed)));
+        f.LedtPinYin->setText(QString::fromStdString(U8(typed)));
         f.Btn1Click();
         EXPECT_EQ(f.RavOdiText, found);
     }

@@ -9,8 +9,10 @@
 namespace qj::detail {
 namespace {
 
+// The file: the magic, the format's version, the count, the index, the records.
 constexpr char kMagic[] = "QJBS";
-constexpr std::size_t kHeader = 8, kEntry = 10;
+constexpr std::uint32_t kVersion = 1;  // a file of another layout is refused by name, not misread
+constexpr std::size_t kHeader = 12, kEntry = 10;
 constexpr float kUnit = 16.0f;  // points are kept in sixteenths of a grid unit
 
 void PutU16(std::string& out, unsigned v) {
@@ -152,6 +154,7 @@ StrokeOrder UnpackStrokes(std::string_view record) {
 
 std::string PackStrokeFile(const std::map<std::uint16_t, std::string>& records) {
     std::string out(kMagic, 4);
+    PutU32(out, kVersion);
     PutU32(out, static_cast<std::uint32_t>(records.size()));
     std::uint32_t offset = static_cast<std::uint32_t>(kHeader + kEntry * records.size());
     for (const auto& [code, bytes] : records) {
@@ -189,9 +192,13 @@ void TStrokeFile::Load() {
     if (problem_.empty() && (all.size() < kHeader || all.substr(0, 4) != std::string_view(kMagic, 4)))
         problem_ = name + " 已损坏";
     if (problem_.empty()) {
-        Reader head(all.substr(4, 4));
+        Reader head(all.substr(4, 8));
+        const std::uint32_t version = head.U32();
         count_ = head.U32();
-        if ((all.size() - kHeader) / kEntry < count_ || !IndexIsSound(all, count_)) problem_ = name + " 已损坏";
+        if (version != kVersion)
+            problem_ = name + " 的格式（第 " + std::to_string(version) + " 版）不是本程序所用的第 " +
+                       std::to_string(kVersion) + " 版，请重新生成数据";
+        else if ((all.size() - kHeader) / kEntry < count_ || !IndexIsSound(all, count_)) problem_ = name + " 已损坏";
     }
     if (!problem_.empty()) {
         file_.Close();

@@ -2,6 +2,7 @@
 
 #include "Strings.h"
 #include "Output.h"
+#include "Report.h"
 #include "Strokes.h"
 #include "Sources.h"
 #include "db/Schema.h"
@@ -78,13 +79,6 @@ std::vector<std::string> Variants(const UnihanEntry* u, bool traditionalOnly) {
 const UnihanEntry* Lookup(const UnihanMap& m, char32_t cp) {
     const auto it = m.find(cp);
     return it == m.end() ? nullptr : &it->second;
-}
-
-std::vector<const XinhuaWord*> WordsOf(const SourceSet& s, const std::string& ch) {
-    std::vector<const XinhuaWord*> out;
-    if (const auto it = s.xinhuaTexts.find(ch); it != s.xinhuaTexts.end())
-        for (const XinhuaWord& w : it->second) out.push_back(&w);
-    return out;
 }
 
 // The explanations of one character, with their opening quotes mended.
@@ -164,6 +158,13 @@ std::vector<std::string> SplitBr(std::string_view text) {
     return out;
 }
 
+std::vector<const XinhuaWord*> WordsOf(const SourceSet& s, const std::string& ch) {
+    std::vector<const XinhuaWord*> out;
+    if (const auto it = s.xinhuaTexts.find(ch); it != s.xinhuaTexts.end())
+        for (const XinhuaWord& w : it->second) out.push_back(&w);
+    return out;
+}
+
 SourceSet LoadSources(const Options& o) {
     SourceSet s;
     s.unihan = LoadUnihan(o.unihan);
@@ -198,9 +199,6 @@ SourceSet LoadSources(const Options& o) {
     return s;
 }
 
-}  // namespace qjdata
-
-namespace qjdata {
 namespace {
 
 std::vector<std::string> RawBasic(const SourceSet& s, const std::string& ch, const std::vector<std::string>& built) {
@@ -349,48 +347,6 @@ std::string ReadPassword(const std::string& settings) {
 
 }  // namespace
 
-TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const SourceSet& s) {
-    TextDefects d;
-    std::vector<long long> lengths;
-    for (const CommonTexts& e : entries) {
-        const MoreIndex more(WordsOf(s, e.ch));
-        bool mendable = false, orphan = false, empty = false, cut = false, box = false, lost = false;
-        bool english = false, code = false, header = false;
-        for (const auto* lines : {&e.jijie, &e.xiangjie})
-            for (const std::string& l : *lines) {
-                orphan |= !OrphanCloses(l).empty();
-                mendable |= s.quotes.Mendable(l) > 0;
-                empty |= IsEmptySenseNumber(l);
-                box |= l.find("╝") != std::string::npos || l.find("╠") != std::string::npos;
-                lost |= HasLostCharacters(l);
-            }
-        for (const std::string& l : e.jijie) cut |= IsBrokenOff(l) && !EndsWithStop(l);
-        for (const std::string& l : e.xiangjie) {
-            english |= IsEnglishGlossLine(l);
-            code |= IsCodeLine(l);
-            header |= IsDetailHeaderLine(l);
-        }
-        d.orphanMendable += mendable;
-        d.orphanAny += orphan;
-        d.emptyNumbers += empty;
-        d.cutSenses += cut;
-        d.boxDrawing += box;
-        d.lostCharacters += lost;
-        d.englishGloss += english;
-        d.codeLines += code;
-        d.detailHeader += header;
-        d.rawHeader += !e.jijie.empty() && IsRawHeaderLine(e.ch, e.jijie.front());
-        long long n = 0;
-        for (const std::string& l : e.jijie) n += static_cast<long long>(utf8::Decode(l).size());
-        lengths.push_back(n);
-    }
-    if (!lengths.empty()) {
-        std::nth_element(lengths.begin(), lengths.begin() + static_cast<long>(lengths.size() / 2), lengths.end());
-        d.medianLength = lengths[lengths.size() / 2];
-    }
-    return d;
-}
-
 BuildReport BuildDat(const Options& o) {
     const auto t0 = std::chrono::steady_clock::now();
     BuildReport r;
@@ -440,76 +396,6 @@ BuildReport BuildDat(const Options& o) {
     WriteWhole(o.out + "/app.ini", settingsBytes, 0600);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return r;
-}
-
-}  // namespace qjdata
-
-namespace qjdata {
-
-void PrintReport(const BuildReport& r, std::FILE* f) {
-    const TextDefects &b = r.before, &a = r.after;
-    std::fprintf(f, "qjdatabuild: %zu GBK characters in char_base, 20823 kept\n", r.chars.gbkCharacters);
-    std::fprintf(
-        f, "  radicals mapped onto the table %d; stroke counts from Unihan differing %d; readings cut at 19 bytes %d\n",
-        r.chars.radicalsMapped, r.chars.strokesFromUnihan, r.readingsCut);
-    std::fprintf(
-        f, "  readings: standard (kTGHZ2013) %d, modern %d, historical only %d, none %d; source readings refused %d\n",
-        r.chars.standardReadings, r.chars.modernReadings, r.chars.historicalReadings, r.chars.noReadings,
-        r.chars.sourceReadingsRefused);
-    std::fprintf(
-        f, "  readings shown most used first (pinyin-pro's modern words): %d entries begin with another reading\n",
-        r.firstReadingByUse);
-    std::fprintf(f, "  of the 3,500 common characters, %d no longer carry a kHanyuPinyin reading\n",
-                 r.commonWithHistoricalReadings);
-    const Coverage& c = r.coverage;
-    std::fprintf(f, "  explanations: basic (Chinese) %d, detailed %d, pointer %d, English %d, nothing %d\n", c.basic,
-                 c.detailed, c.pointer, c.english, c.nothing);
-    const ExplanationCounts& t = r.texts;
-    std::fprintf(f,
-                 "  basic texts: senses per reading %d, general text %d, other source %d; reading lines fixed %d, "
-                 "reading lines dropped %d\n",
-                 t.basicFromDetail, t.basicDetailContents, t.basicFromXinhua, t.readingLinesFixed,
-                 t.readingLinesDropped);
-    std::fprintf(
-        f,
-        "  repairs: headers %d, headline readings on their own line %d, empty numbers %d, cut lines %d, split lines "
-        "joined %d, stock lines %d, "
-        "detail headers %d, English lines %d, code lines %d, numbers joined %d, traditional forms moved %d "
-        "(wrong ones fixed %d), cut lines completed %d, reading lines dropped %d, basic from the detailed text %d, "
-        "quotes mended %d + %d\n",
-        t.headersDropped, t.headlineReadingsApart, t.emptyNumbersDropped, t.cutLinesDropped, t.splitLinesJoined,
-        t.stockLinesDropped, t.detailHeadersDropped, t.englishLinesDropped, t.codeLinesDropped, t.numbersJoined,
-        t.traditionalLines, t.traditionalFixed, t.cutLinesCompleted, t.readingLinesDropped, t.basicFromDetailText,
-        r.quotesMendedBasic, r.quotesMendedDetail);
-    std::fprintf(
-        f,
-        "  defects over the 3,500 (before -> after): orphan \u201d mendable %d -> %d (any %d -> %d), raw header %d -> "
-        "%d, "
-        "detail header %d -> %d, English gloss %d -> %d, code lines %d -> %d, empty sense numbers %d -> %d, "
-        "cut senses %d -> %d, box drawing %d -> %d, lost characters %d -> %d, median jijie length %lld -> %lld\n",
-        b.orphanMendable, a.orphanMendable, b.orphanAny, a.orphanAny, b.rawHeader, a.rawHeader, b.detailHeader,
-        a.detailHeader, b.englishGloss, a.englishGloss, b.codeLines, a.codeLines, b.emptyNumbers, a.emptyNumbers,
-        b.cutSenses, a.cutSenses, b.boxDrawing, a.boxDrawing, b.lostCharacters, a.lostCharacters, b.medianLength,
-        a.medianLength);
-    const IdiomCounts& i = r.idioms;
-    std::fprintf(f,
-                 "  idiom readings: from the other source %d, derived %d; syllables ok %d, from the other source %d, "
-                 "from the word list %d, "
-                 "only reading %d, tie broken by the word list %d, unsettled %d (of the chosen, outside before %d)\n",
-                 i.readingsFromOtherSource, i.readingsDerived, i.syllablesOk, i.syllablesFromOtherSource,
-                 i.syllablesFromWordList, i.syllablesOnlyReading, i.syllablesTieBroken, i.syllablesUnsettled,
-                 r.idiomSyllablesOutsideBefore);
-    std::fprintf(
-        f,
-        "  idiom texts: author marks %d (left %d), private-use mended %d (left %d), quotes mended %d, "
-        "title marks %d, leading stops %d, idioms left out %d; chosen with \u2605 before %d, private use before %d\n",
-        i.authorMarks, i.authorMarksLeft, i.privateUseMended, i.privateUseLeft, i.quotesMended, i.titleMarksBalanced,
-        i.leadingStops, i.unusable, r.idiomStarsBefore, r.idiomPrivateUseBefore);
-    std::fprintf(f, "  ChengYu.dat %zu idioms (first %s, last %s); ChengYu.txt %zu idioms, MinChengYu.txt %zu idioms\n",
-                 r.idiomCount, r.firstIdiom.c_str(), r.lastIdiom.c_str(), r.fullList, r.miniList);
-    std::fprintf(f, "  stroke order: %d characters, %d without (entries refused %d)\n", r.strokes.characters,
-                 r.strokes.without, r.strokes.refused);
-    std::fprintf(f, "  built in %.1f s\n", r.seconds);
 }
 
 }  // namespace qjdata

@@ -71,15 +71,8 @@ struct SourceSet {
 SourceSet LoadSources(const Options& o);
 
 BuildReport BuildDat(const Options& o);
-void PrintReport(const BuildReport& r, std::FILE* to);
-
-// The texts of one common character as the databases hold them, "<br>" split into lines.
-struct CommonTexts {
-    std::string ch;  // UTF-8
-    std::vector<std::string> jijie, xiangjie;
-};
-// The checks of the texts, shared with the tests of the built folder.
-TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const SourceSet& s);
+// The other source's words of a character (UTF-8), the character itself first.
+std::vector<const XinhuaWord*> WordsOf(const SourceSet& s, const std::string& ch);
 
 std::vector<std::string> SplitBr(std::string_view text);
 

@@ -3,6 +3,7 @@
 // for the encrypted databases: SQLCipher salts each file at random, so two builds' .db files
 // differ from their first byte while their rows are the same.
 #include "DataBuild.h"
+#include "Report.h"
 
 #include <cstdio>
 #include <exception>
