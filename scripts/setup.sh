@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the data and the tests need, if any is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang-format clang-tidy
   qt6-base-dev libqt6svg6-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libsqlcipher-dev libbz2-dev liblzma-dev nlohmann-json3-dev libopencc-dev libzinnia-dev tegaki-zinnia-simplified-chinese
   libgtest-dev libbenchmark-dev

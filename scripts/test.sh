@@ -14,6 +14,7 @@ echo "test: format check passed"
 export QT_QPA_PLATFORM=offscreen
 cmake --preset ci
 cmake --build --preset ci
+bash scripts/tidy.sh build/ci 2>&1 | grep -v ' warnings\? generated\.$'
 ctest --preset ci
 cmake --preset asan -DQJ_REAL_DAT_DIR="$PWD/build/ci/dat"
 cmake --build --preset asan

@@ -340,13 +340,13 @@ bool IsBuShou(std::string_view text) {
 BuShouGrid LayoutBuShouGrid(int initialRows) {
     BuShouGrid grid;
     grid.rowCount = initialRows;
-    grid.cells.assign(static_cast<std::size_t>(grid.rowCount * BuShouGrid::Columns), std::string());
+    grid.cells.assign(static_cast<std::size_t>(grid.rowCount) * BuShouGrid::Columns, std::string());
     auto grow = [&grid](int by) {
         grid.rowCount += by;
-        grid.cells.resize(static_cast<std::size_t>(grid.rowCount * BuShouGrid::Columns));
+        grid.cells.resize(static_cast<std::size_t>(grid.rowCount) * BuShouGrid::Columns);
     };
     auto put = [&grid](int c, int r, std::string_view text) {
-        grid.cells[static_cast<std::size_t>(r * BuShouGrid::Columns + c)] = std::string(text);
+        grid.cells[static_cast<std::size_t>(r) * BuShouGrid::Columns + static_cast<std::size_t>(c)] = std::string(text);
     };
 
     int r = 0, s = 1, g = 1;

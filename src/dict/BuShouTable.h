@@ -34,7 +34,9 @@ struct BuShouGrid {
     int rowCount = 0;
     std::vector<std::string> cells;  // rowCount * Columns, row by row
     GroupRowTable groupRows{};       // first and last radical row of each group
-    const std::string& Cell(int col, int row) const { return cells[static_cast<std::size_t>(row * Columns + col)]; }
+    const std::string& Cell(int col, int row) const {
+        return cells[static_cast<std::size_t>(row) * Columns + static_cast<std::size_t>(col)];
+    }
 };
 
 // Lays the table out starting from a grid of initialRows rows (the grid grows as needed).
