@@ -366,6 +366,49 @@ BENCHMARK(Chain)
     ->ArgNames({"length_choice", "next_group"})
     ->Unit(benchmark::kMillisecond);
 
+// The chain from every head of a word list (龙头 typed, 成语接龙 clicked, the result painted),
+// one run each: the slowest, the 99th percentile and the mean.
+void ChainEveryHead(benchmark::State& st) {
+    forms::TFrmMain& f = Window();
+    f.Page1->setCurrentIndex(2);
+    f.CboLinkFile->setCurrentIndex(static_cast<int>(st.range(0)));
+    f.CboLinkFileChange();
+    f.CboChengNum->setCurrentIndex(0);
+    std::vector<std::string> heads;
+    for (const std::string& w : f.LinkWords)
+        if (w.size() >= 2 && std::find(heads.begin(), heads.end(), w.substr(0, 2)) == heads.end())
+            heads.push_back(w.substr(0, 2));
+    std::vector<double> ms;
+    std::string slowest;
+    for (auto _ : st) {
+        ms.clear();
+        for (const std::string& h : heads) {
+            f.LedtWord->setText(forms::FromGbk(h));
+            const auto t0 = Clock::now();
+            f.BtnLinkedClick();
+            QApplication::processEvents();
+            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            if (ms.back() >= *std::max_element(ms.begin(), ms.end())) slowest = h;
+        }
+    }
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double v : ms) sum += v;
+    st.counters["heads"] = static_cast<double>(ms.size());
+    st.counters["slowest_ms"] = sorted.back();
+    st.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
+    st.counters["mean_ms"] = sum / static_cast<double>(ms.size());
+    st.SetLabel("slowest head " + codec::GbkToUtf8(slowest));
+}
+BENCHMARK(ChainEveryHead)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("mini_list")
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kSecond);
+
 // ---- start to first painted window, in a process of its own ----
 
 // The child shows its window and, once the first paint is done, says so on the pipe and

@@ -20,6 +20,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -328,4 +329,44 @@ TEST_F(RealDat, AnEntryShowsItsMostUsedReadingFirst) {
         EXPECT_EQ(shown[ch].first.find(first), 0u) << ch << " " << shown[ch].first;
         EXPECT_EQ(shown[ch].second.find(numbered), 0u) << ch << " " << shown[ch].second;
     }
+}
+
+// The chain from every head of both word lists, as the window asks for it (unlimited length,
+// from the first line), against the digests the search gave when they were written. A new
+// word list means new digests: QJ_WRITE_CHAIN_FIXTURE=1 writes them instead of comparing.
+TEST_F(RealDat, EveryHeadOfBothWordListsGivesTheChainItGaveBefore) {
+    const auto digest = [](const chain::LinkOutcome& o) {
+        std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+        for (unsigned char c : o.text + "|" + std::to_string(o.nextLinkStart) + "|" + std::to_string(o.chains))
+            h = (h ^ c) * 1099511628211ull;
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+        return std::string(hex);
+    };
+    std::string got;
+    for (const char* list : {"ChengYu.txt", "MinChengYu.txt"}) {
+        const std::vector<std::string> words = chain::LoadWordList(dir_ + "/" + list);
+        std::set<std::string> seen;
+        chain::LinkHooks hooks;
+        hooks.tick = [] { return 0u; };  // the time budget never ends a search here
+        for (const std::string& w : words) {
+            if (w.size() < 2 || !seen.insert(w.substr(0, 2)).second) continue;
+            const chain::LinkOutcome o =
+                chain::LinkChengYu(words, 0, w.substr(0, 2), chain::WantedLength(0, words.size()), hooks);
+            char head[8];
+            std::snprintf(head, sizeof head, "%02X%02X", static_cast<unsigned char>(w[0]),
+                          static_cast<unsigned char>(w[1]));
+            got += std::string(list) + "\t" + head + "\t" + digest(o) + "\n";
+        }
+    }
+    if (const char* e = std::getenv("QJ_WRITE_CHAIN_FIXTURE"); e && *e == '1') {
+        std::ofstream(QJ_CHAIN_FIXTURE, std::ios::binary) << got;
+        GTEST_SKIP() << "wrote " << QJ_CHAIN_FIXTURE;
+    }
+    std::ifstream f(QJ_CHAIN_FIXTURE, std::ios::binary);
+    const std::string want{std::istreambuf_iterator<char>(f), {}};
+    ASSERT_FALSE(want.empty()) << QJ_CHAIN_FIXTURE;
+    const std::vector<std::string> a = qjdata::SplitOn(want, '\n'), b = qjdata::SplitOn(got, '\n');
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "line " << i + 1;
 }

@@ -461,11 +461,11 @@ TEST_F(Window, ChainSearchHandlersAndAListChangeWhileItRuns) {
     // Choosing the other list mid-search stops the search, then loads the list.
     int steps = 0;
     f.ProcessMessages = [&] {
-        if (++steps == 2) Choose(f.CboLinkFile, 1);
+        if (++steps == 1) Choose(f.CboLinkFile, 1);  // at the search's first step
     };
     f.BtoNextClick();
     EXPECT_EQ(f.LinkWords, std::vector<std::string>{"一举两得"});
-    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(steps, 1);
     f.ProcessMessages = {};
     f.BtoNextClick();  // start (NextLinkStart + 1) mod 1 = 0; unlimited on one line wants one idiom
     EXPECT_EQ(f.MeoLink->Text(), "1：一举两得->\r\n\r\n");

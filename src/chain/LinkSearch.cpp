@@ -5,6 +5,7 @@
 #include "platform/ScopeExit.h"
 #include "platform/TextLines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,9 +35,17 @@ class TLinkSearch {
 public:
     TLinkSearch(const std::vector<std::string>& words, std::string_view head, int wanted, const LinkHooks& hooks)
         : words_(words), N_(static_cast<long long>(words.size())), w_(wanted), hooks_(hooks), h_(head.substr(0, 2)) {
-        // The first two bytes of every line that can take part, so that a scan compares numbers.
-        heads_.reserve(words.size());
-        for (const std::string& L : words) heads_.push_back(L.size() <= LinkMaxIdiom && L.size() >= 2 ? Head(L) : 0);
+        // The lines that can take part, by the code of their first character in line order, so
+        // that a scan jumps to the next line with its head instead of reading every line.
+        std::vector<std::uint32_t> count(0x10001, 0);
+        for (const std::string& L : words)
+            if (Takes(L)) ++count[Code(L)];
+        start_.assign(0x10001, 0);
+        for (std::size_t c = 0; c < 0x10000; ++c) start_[c + 1] = start_[c] + count[c];
+        byHead_.resize(start_.back());
+        std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (Takes(words[i])) byHead_[next[Code(words[i])]++] = static_cast<std::int32_t>(i);
         s0_ = Seconds();
     }
 
@@ -47,8 +56,9 @@ public:
     }
 
 private:
-    static std::uint32_t Head(std::string_view s) {
-        return 0x10000u | static_cast<unsigned char>(s[0]) << 8 | static_cast<unsigned char>(s[1]);
+    static bool Takes(const std::string& L) { return L.size() <= LinkMaxIdiom && L.size() >= 2; }
+    static std::uint32_t Code(std::string_view s) {
+        return static_cast<unsigned char>(s[0]) << 8 | static_cast<unsigned char>(s[1]);
     }
     std::uint32_t Seconds() const { return (hooks_.tick ? hooks_.tick() : GetTickCount()) / 1000u; }
 
@@ -56,23 +66,20 @@ private:
     bool Scan() {
         for (;;) {
             if (p_ < N_ && results_.size() < LinkMaxLines) {
-                // The hot loop: a step of the pump and a number compared, line by line.
-                const std::uint32_t head = Head(h_);
-                const std::uint32_t* heads = heads_.data();
-                long long p = p_;
-                for (; p < N_; ++p) {
-                    ++out_.linesVisited;
-                    if (hooks_.pump && !hooks_.pump->Step()) {
-                        p_ = p;
-                        out_.stopped = true;
-                        return false;
-                    }
-                    if (heads[p] == head) {
-                        p_ = p;
-                        return true;
-                    }
+                ++out_.linesVisited;
+                if (hooks_.pump && !hooks_.pump->Step()) {
+                    out_.stopped = true;
+                    return false;
                 }
-                p_ = p;
+                // The first line from p on with the head: the lines of a head are in line order.
+                const std::uint32_t code = Code(h_);
+                const auto first = byHead_.begin() + start_[code], last = byHead_.begin() + start_[code + 1];
+                const auto at = std::lower_bound(first, last, p_);
+                if (at != last) {
+                    p_ = *at;
+                    return true;
+                }
+                p_ = N_;
             }
             if (!Backtrack()) return false;
         }
@@ -191,7 +198,8 @@ private:
     const long long N_;
     const long long w_;
     const LinkHooks& hooks_;
-    std::vector<std::uint32_t> heads_;
+    std::vector<std::uint32_t> start_;  // by code: where its lines begin in byHead_
+    std::vector<std::int32_t> byHead_;
     std::string h_;
     std::uint32_t s0_ = 0;
     long long d_ = 0, p_ = 0;

@@ -27,7 +27,7 @@ struct LinkLevel {
 
 struct LinkHooks {
     TickSource tick;                     // milliseconds
-    TPump* pump = nullptr;               // a step once per line looked at; false stops the search
+    TPump* pump = nullptr;               // a step once per scan for a head; false stops the search
     std::function<void(int)> countdown;  // seconds left, shown at every backtrack
 };
 
@@ -35,8 +35,8 @@ struct LinkOutcome {
     std::string text;            // for the chain pane, GBK with CR LF
     std::int32_t nextLinkStart;  // where "下一组" continues from
     int chains = 0;
-    long long linesVisited = 0;
-    bool stopped = false;  // the pump asked to stop
+    long long linesVisited = 0;  // scans for a head, each a jump to its next line
+    bool stopped = false;        // the pump asked to stop
 };
 
 // The wanted length from the length choice: 0 is "unlimited" (the list's size), else item + 2.
