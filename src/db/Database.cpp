@@ -24,12 +24,13 @@ namespace {
     throw DatabaseError(msg);
 }
 
-// The key and the page size, before the first read; false (and the handle left to the caller)
-// when either is refused.
+// The key, its rounds and the page size, before the first read; false (and the handle left
+// to the caller) when any is refused.
 bool KeyAndPage(sqlite3* db, const std::string& password) {
     if (sqlite3_key(db, password.data(), static_cast<int>(password.size())) != SQLITE_OK) return false;
-    const std::string page = "PRAGMA cipher_page_size = " + std::to_string(schema::CipherPageSize) + ";";
-    return sqlite3_exec(db, page.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    const std::string pragmas = "PRAGMA kdf_iter = " + std::to_string(schema::KdfIterations) +
+                                "; PRAGMA cipher_page_size = " + std::to_string(schema::CipherPageSize) + ";";
+    return sqlite3_exec(db, pragmas.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // The kept handles, by file and (a digest of) the key; the key itself is not kept.

@@ -28,4 +28,8 @@ namespace qj::db::schema {
 // whole-table reads of the meaning search pay that a sixteenth as often as with 4 KiB, and
 // a row is read from one page.
 inline constexpr int CipherPageSize = 65536;
+// The key is stretched from the password this many rounds, set when a file is written and
+// when it is opened. The password stands in the settings beside the files, so stretching it
+// protects nothing, while SQLCipher's own 64,000 rounds cost about 50 ms at every open.
+inline constexpr int KdfIterations = 256;
 }  // namespace qj::db::schema
