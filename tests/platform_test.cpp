@@ -211,6 +211,11 @@ TEST(HandleFile, ReadersShareWritersAreKeptOutAndLoadedReadsComeFromMemory) {
     ASSERT_TRUE(a.SeekStart());
     EXPECT_EQ(a.Read(buf, 1), 1u);
     EXPECT_EQ(buf[0], 'a');
+    EXPECT_EQ(a.Size(), 6);
+    char at[4] = {};
+    EXPECT_EQ(a.ReadAt(4, at, 4), 2u);  // short at the end, and the read position stays
+    EXPECT_EQ(std::string(at, 2), "ef");
+    EXPECT_EQ(a.ReadAt(-1, at, 1), 0u);
     ASSERT_TRUE(a.Load());  // a read under way goes on where it stood
     EXPECT_EQ(a.Read(buf, 2), 2u);
     EXPECT_EQ(std::string(buf, 2), "bc");

@@ -101,6 +101,15 @@ TEST(StrokeData, TheFileFindsByGbkCodeAndNamesADamagedRecord) {
     EXPECT_FALSE(f.Find("水"));
     EXPECT_FALSE(f.Find("a"));
     EXPECT_FALSE(f.Find(""));
+    // Records are read at each look-up: a file cut short since is named, not misread.
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 3);  // into 中's record
+    EXPECT_EQ(f.Find("长")->size(), 1u);
+    try {
+        f.Find("中");
+        ADD_FAILURE();
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("已损坏"), std::string::npos) << e.what();
+    }
 }
 
 TEST(StrokeData, AFileNotAsWrittenIsNamedAndKeepsSayingSo) {

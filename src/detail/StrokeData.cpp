@@ -169,43 +169,54 @@ std::string PackStrokeFile(const std::map<std::uint16_t, std::string>& records) 
 
 // The index as the file is written: codes ascending, the records one after another from
 // the end of the index to the end of the file. A count that is off shows as a gap.
-bool TStrokeFile::IndexIsSound(std::string_view all, std::size_t count) {
-    std::size_t next = kHeader + count * kEntry;
+bool TStrokeFile::IndexIsSound(std::string_view index, std::size_t count, long long fileSize) {
+    unsigned long long next = kHeader + count * kEntry;
     unsigned last = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        Reader e(all.substr(kHeader + i * kEntry, kEntry));
+        Reader e(index.substr(i * kEntry, kEntry));
         const unsigned code = e.U16();
         const std::uint32_t offset = e.U32(), size = e.U32();
-        if ((i > 0 && code <= last) || offset != next || size > all.size() - next) return false;
+        if ((i > 0 && code <= last) || offset != next || next + size > static_cast<unsigned long long>(fileSize))
+            return false;
         last = code;
         next += size;
     }
-    return next == all.size();
+    return next == static_cast<unsigned long long>(fileSize);
 }
 
 void TStrokeFile::Load() {
     if (!problem_.empty()) throw Error(problem_);
-    if (file_.Loaded()) return;
+    if (loaded_) return;
     const std::string name = "笔顺数据文件 " + GbkPath(path_);
-    if (!file_.Open(path_) || !file_.Load()) problem_ = name + "：" + OpenProblem(file_.Error());
-    const std::string_view all = file_.Contents();
-    if (problem_.empty() && (all.size() < kHeader || all.substr(0, 4) != std::string_view(kMagic, 4)))
+    long long size = -1;
+    if (!file_.Open(path_) || (size = file_.Size()) < 0) problem_ = name + "：" + OpenProblem(file_.Error());
+    char head[kHeader];
+    if (problem_.empty() && (size < static_cast<long long>(kHeader) || file_.ReadAt(0, head, kHeader) != kHeader ||
+                             std::string_view(head, 4) != std::string_view(kMagic, 4)))
         problem_ = name + " 已损坏";
     if (problem_.empty()) {
-        Reader head(all.substr(4, 8));
-        const std::uint32_t version = head.U32();
-        count_ = head.U32();
-        if (version != kVersion)
+        Reader h(std::string_view(head + 4, 8));
+        const std::uint32_t version = h.U32();
+        count_ = h.U32();
+        if (version != kVersion) {
             problem_ = name + " 的格式（第 " + std::to_string(version) + " 版）不是本程序所用的第 " +
                        std::to_string(kVersion) + " 版，请重新生成数据";
-        else if ((all.size() - kHeader) / kEntry < count_ || !IndexIsSound(all, count_)) problem_ = name + " 已损坏";
+        } else if (static_cast<unsigned long long>(size - static_cast<long long>(kHeader)) / kEntry < count_) {
+            problem_ = name + " 已损坏";
+        } else {
+            index_.resize(count_ * kEntry);
+            if (file_.ReadAt(kHeader, index_.data(), index_.size()) != index_.size() ||
+                !IndexIsSound(index_, count_, size))
+                problem_ = name + " 已损坏";
+        }
     }
     if (!problem_.empty()) {
         file_.Close();
         count_ = 0;
+        index_.clear();
         throw Error(problem_);
     }
-    index_ = all.substr(kHeader, count_ * kEntry);
+    loaded_ = true;
 }
 
 std::size_t TStrokeFile::Count() {
@@ -221,7 +232,7 @@ std::optional<StrokeOrder> TStrokeFile::Find(std::string_view gbkChar) {
     std::size_t lo = 0, hi = count_;
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        Reader e(index_.substr(mid * kEntry, kEntry));
+        Reader e(std::string_view(index_).substr(mid * kEntry, kEntry));
         const unsigned c = e.U16();
         if (c < code) {
             lo = mid + 1;
@@ -232,11 +243,12 @@ std::optional<StrokeOrder> TStrokeFile::Find(std::string_view gbkChar) {
             continue;
         }
         const std::uint32_t offset = e.U32(), size = e.U32();
-        const std::string_view all = file_.Contents();
-        if (offset > all.size() || size > all.size() - offset)
-            throw Error("笔顺数据文件 " + GbkPath(path_) + " 已损坏");
+        std::string record(size, '\0');                         // within the file: the index was checked at load
+        if (file_.ReadAt(offset, record.data(), size) != size)  // cut short since, or unreadable
+            throw Error("笔顺数据文件 " + GbkPath(path_) +
+                        (file_.Error() ? " 无法读取：" + ErrnoText(file_.Error()) : std::string(" 已损坏")));
         try {
-            return UnpackStrokes(all.substr(offset, size));
+            return UnpackStrokes(record);
         } catch (const Error& why) {
             throw Error("笔顺数据文件 " + GbkPath(path_) + " 已损坏：“" + std::string(gbkChar) + "”的记录" +
                         why.what());

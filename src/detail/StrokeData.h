@@ -58,7 +58,7 @@ StrokeOrder UnpackStrokes(std::string_view record);
 // records: GBK code (lead byte × 256 + trail byte) to packed record.
 std::string PackStrokeFile(const std::map<std::uint16_t, std::string>& records);
 
-// The stroke file, read into memory at the first look-up.
+// The stroke file: its index read at the first look-up, a record at each.
 class TStrokeFile {
 public:
     explicit TStrokeFile(std::string path) : path_(std::move(path)) {}
@@ -68,12 +68,13 @@ public:
     std::size_t Count();
 
 private:
-    static bool IndexIsSound(std::string_view all, std::size_t count);
+    static bool IndexIsSound(std::string_view index, std::size_t count, long long fileSize);
     void Load();
     std::string path_;
     THandleFile file_;
+    bool loaded_ = false;
     std::string problem_;  // GBK; once the file failed, every look-up says so
-    std::string_view index_;
+    std::string index_;
     std::size_t count_ = 0;
 };
 

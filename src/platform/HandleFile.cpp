@@ -68,6 +68,32 @@ bool THandleFile::Load() {
     return true;
 }
 
+long long THandleFile::Size() {
+    if (fd_ < 0) return -1;
+    struct stat st;
+    if (fstat(fd_, &st) != 0) {
+        error_ = errno;
+        return -1;
+    }
+    return static_cast<long long>(st.st_size);
+}
+
+std::size_t THandleFile::ReadAt(long long offset, void* buf, std::size_t count) {
+    if (fd_ < 0 || offset < 0) return 0;
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = pread(fd_, static_cast<char*>(buf) + got, count - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error_ = errno;
+            return 0;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
 bool THandleFile::SeekStart() {
     if (fd_ < 0) return false;
     if (loaded_) {

@@ -25,6 +25,11 @@ public:
     bool Loaded() const { return loaded_; }
     std::string_view Contents() const { return contents_; }
     bool SeekStart();
+    // The file's size, -1 (and Error()) when it cannot be had.
+    long long Size();
+    // Bytes read at an offset, without moving the position of Read; short at the end of the
+    // file, 0 on an invalid handle or error (and Error()).
+    std::size_t ReadAt(long long offset, void* buf, std::size_t count);
     // Bytes read, 0 on an invalid handle or error; short at the end of the file.
     std::size_t Read(void* buf, std::size_t count);
     void Close();
