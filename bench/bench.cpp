@@ -39,6 +39,7 @@
 #include "platform/IniFile.h"
 #include "app/Environment.h"
 #include "variant/Simplified.h"
+#include "detail/MeaningSearch.h"
 #include "detail/StrokeData.h"
 #include "handwriting/Recognizer.h"
 #include "platform/GbkCodec.h"
@@ -127,13 +128,15 @@ std::function<double()> CountOf(const std::vector<std::int32_t>& ids) {
 // Runs a user action and lets the window paint its result; reports hits and the ratio to the floor.
 template <typename Action>
 void Measure(benchmark::State& st, const std::function<double()>& hits, Action action) {
-    double total = 0;
+    double total = 0, act = 0;
     for (auto _ : st) {
         const auto t0 = Clock::now();
         action();
+        act += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         QApplication::processEvents();  // the painted result
         total += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     }
+    st.counters["action_ms"] = act / static_cast<double>(st.iterations());
     if (hits) st.counters["hits"] = hits();
     st.counters["x_floor"] = total / static_cast<double>(st.iterations()) / FloorMs();
 }
@@ -182,9 +185,20 @@ void CombinedSearch(benchmark::State& st) {
     f.CboBiHua2->setCurrentIndex(5);
     f.CboZiYi->setCurrentIndex(static_cast<int>(st.range(0)));
     f.LedtZiYi->setText(forms::FromGbk("水"));
-    const long long before = db::KeyDerivations();
+    // The texts are read at the first meaning search of the process: that one timed apart.
+    static double firstMs[3] = {-1, -1, -1};
+    double& first = firstMs[st.range(0)];
+    if (first < 0) {
+        const auto t0 = Clock::now();
+        f.Btn2Click();
+        QApplication::processEvents();
+        first = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    st.counters["first_search_ms"] = first;
+    const long long before = db::KeyDerivations(), reads = detail::TMeaningSearch::Reads();
     Measure(st, CountOf(f.RavOdiIds), [&] { f.Btn2Click(); });
     st.counters["key_derivations"] = static_cast<double>(db::KeyDerivations() - before);
+    st.counters["text_reads"] = static_cast<double>(detail::TMeaningSearch::Reads() - reads);
 }
 BENCHMARK(CombinedSearch)->Arg(0)->Arg(1)->Arg(2)->ArgName("meaning_scope")->Unit(benchmark::kMillisecond);
 

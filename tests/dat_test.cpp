@@ -8,6 +8,7 @@
 #include "Strings.h"
 #include "chain/LinkSearch.h"
 #include "db/Database.h"
+#include "detail/MeaningSearch.h"
 #include "detail/StrokeData.h"
 #include "dict/BuShouTable.h"
 #include "dict/CharSearch.h"
@@ -369,4 +370,32 @@ TEST_F(RealDat, EveryHeadOfBothWordListsGivesTheChainItGaveBefore) {
     const std::vector<std::string> a = qjdata::SplitOn(want, '\n'), b = qjdata::SplitOn(got, '\n');
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "line " << i + 1;
+}
+
+// The meaning search finds its keywords in all the kept texts at once; on the real texts it
+// must answer every record as a search of that record's own texts does.
+TEST_F(RealDat, TheMeaningSearchAnswersEveryRecordAsItsOwnTextsDo) {
+    const auto rows = Rows("RavOdi.db", "SELECT id, jijie, xiangjie FROM xhzd ORDER BY id");
+    ASSERT_FALSE(rows.empty());
+    for (const char* typed : {"水", "火 山", "一", "的", "。", "古同"})
+        for (dict::MeaningScope scope : {dict::MeaningScope::Jijie, dict::MeaningScope::Both}) {
+            std::vector<std::string> keys;
+            for (const std::string& k : qjdata::SplitOn(typed, ' ')) keys.push_back(codec::Utf8ToGbk(k));
+            detail::TMeaningSearch search(dir_ + "/RavOdi.db", Password(), keys, scope);
+            const auto jijie = Rows("RavOdi.db", "SELECT id, jijie FROM xhzd_jijie ORDER BY id");
+            std::map<long long, std::string> shortText;
+            for (const auto& r : jijie) shortText[std::stoll(r[0])] = r[1];
+            std::vector<std::string> utf8 = qjdata::SplitOn(typed, ' ');
+            int hits = 0;
+            for (const auto& r : rows) {
+                const long long id = std::stoll(r[0]);
+                const bool both = scope == dict::MeaningScope::Both;
+                const std::string& j = both || jijie.empty() ? r[1] : shortText[id];
+                const bool want = detail::MeaningHolds(utf8, scope, j, both ? r[2] : "");
+                ASSERT_EQ(search.Matches(static_cast<int>(id)), want) << typed << " record " << id;
+                hits += want;
+            }
+            EXPECT_GT(hits, 0) << typed;
+        }
+    db::CloseCachedHandles();
 }

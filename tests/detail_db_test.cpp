@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace qj;
 
 using qjtest::U8;
@@ -167,14 +169,48 @@ TEST(MeaningSearch, KeywordsOnTheUtf8TextInIdOrder) {
         {{"?"}, dict::MeaningScope::Jijie, {4}},                               // a typed question mark is itself
         {{std::string(1, codec::Unmatchable)}, dict::MeaningScope::Both, {}},  // a character GBK lacks matches nothing
     };
+    const long long reads = detail::TMeaningSearch::Reads();
     for (const Case& c : cases) {
         detail::TMeaningSearch search(dir / "RavOdi.db", qjtest::FixturePassword, c.keywords, c.scope);
         std::vector<int> hits;
-        for (int n = 1; n <= 5; ++n)
-            if (search.Matches(n)) hits.push_back(n);  // 3 and 5 have no row
+        for (int n : {5, 1, 2, 3, 4, 0, -1, 99})  // any order: 0, 3, 5 and beyond have no row
+            if (search.Matches(n)) hits.push_back(n);
+        std::sort(hits.begin(), hits.end());
         EXPECT_EQ(hits, c.hits) << c.keywords.front() << " " << static_cast<int>(c.scope);
     }
+    // Each table is read once; a file written anew is read anew.
+    EXPECT_EQ(detail::TMeaningSearch::Reads() - reads, 2);
     db::CloseCachedHandles();
+    qjtest::WriteXhzd(dir / "RavOdi.db", {{3, "c", "", "", "", 1LL, "", U8(u8"水"), ""}});
+    detail::TMeaningSearch again(dir / "RavOdi.db", qjtest::FixturePassword, {"水"}, dict::MeaningScope::Jijie);
+    EXPECT_FALSE(again.Matches(1));
+    EXPECT_TRUE(again.Matches(3));
+    db::CloseCachedHandles();
+}
+
+TEST(MeaningSearch, AllTextsSearchedAtOnceAnswerAsEachTextAlone) {
+    // Records 0..4 as the kept texts hold them: jijie and xiangjie, one after another.
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"", ""}, {"ab", "cd"}, {"ef", "ab"}, {"", ""}, {"xab", "ba"}};
+    detail::MeaningTexts t;
+    for (const auto& [j, x] : rows) {
+        t.at.push_back(static_cast<std::uint32_t>(t.bytes.size()));
+        t.bytes += j;
+        t.at.push_back(static_cast<std::uint32_t>(t.bytes.size()));
+        t.bytes += x;
+    }
+    t.at.push_back(static_cast<std::uint32_t>(t.bytes.size()));
+    // Matches across two texts ("bc", "de", "ax" in the bytes) must not count.
+    for (const std::vector<std::string>& keys : std::vector<std::vector<std::string>>{
+             {"ab"}, {"bc"}, {"de"}, {"ax"}, {"ba"}, {"cd", "ef"}, {"zz"}, {"b"}, {"abx"}})
+        for (dict::MeaningScope scope : {dict::MeaningScope::Jijie, dict::MeaningScope::Both}) {
+            const bool both = scope == dict::MeaningScope::Both;
+            const std::vector<bool> got = detail::RecordsHolding(t, keys, both);
+            ASSERT_EQ(got.size(), rows.size());
+            for (std::size_t r = 0; r < rows.size(); ++r)
+                EXPECT_EQ(got[r], detail::MeaningHolds(keys, scope, rows[r].first, both ? rows[r].second : ""))
+                    << keys.front() << " scope " << both << " record " << r;
+        }
 }
 
 TEST(DetailView, OverlongFieldsAreCutWithAMark) {
