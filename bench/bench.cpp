@@ -16,6 +16,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sys/resource.h>
+#include <spawn.h>
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +43,8 @@
 #include "variant/Simplified.h"
 #include "detail/MeaningSearch.h"
 #include "detail/StrokeData.h"
+#include "platform/Error.h"
+#include "detail/DetailView.h"
 #include "handwriting/Recognizer.h"
 #include "platform/GbkCodec.h"
 #ifdef QJ_BENCH_COMMON_CHARS
@@ -511,6 +515,108 @@ void StartToWindow(benchmark::State& st) {
     st.counters["max_rss_MB"] = static_cast<double>(rss) / 1024.0;
 }
 BENCHMARK(StartToWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- a look-up from the command line, whole process, against sdcv on the same entries ----
+
+// The character entries as the look-up prints them, written as a StarDict dictionary for
+// sdcv: the .ifo, the .idx sorted as StarDict sorts (ASCII case folded, then bytes), the .dict.
+std::string StarDictFolder() {
+    static const std::string folder = [] {
+        const std::string dir = TheStage().dir + "/stardict";
+        fs::create_directories(dir);
+        const std::string password = TIniFile(DatDir() + "/app.ini").ReadString("database", "password", "");
+        db::TDbConnection conn;
+        db::TDbQuery query(conn);
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (int id = 1; id <= dict::RavOdiRecordCount; ++id) {
+            conn.SetDatabase(DatDir() + "/RavOdi.db", password);
+            try {
+                const detail::RavOdiEntry e = detail::ReadRavOdiEntry(conn, query, id);
+                std::string text = codec::GbkToUtf8(detail::FormatRavOdiEntry(e));
+                text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+                entries.emplace_back(codec::GbkToUtf8(e.zi), text);
+            } catch (const Error&) {}
+        }
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            const int c = strcasecmp(a.first.c_str(), b.first.c_str());
+            return c != 0 ? c < 0 : a.first < b.first;
+        });
+        std::string idx, dictText;
+        auto be32 = [&idx](std::uint32_t v) {
+            for (int shift : {24, 16, 8, 0}) idx += static_cast<char>((v >> shift) & 0xFF);
+        };
+        for (const auto& [word, text] : entries) {
+            idx += word;
+            idx += '\0';
+            be32(static_cast<std::uint32_t>(dictText.size()));
+            be32(static_cast<std::uint32_t>(text.size()));
+            dictText += text;
+        }
+        std::ofstream(dir + "/qingjian.idx", std::ios::binary) << idx;
+        std::ofstream(dir + "/qingjian.dict", std::ios::binary) << dictText;
+        std::ofstream(dir + "/qingjian.ifo", std::ios::binary)
+            << "StarDict's dict ifo file\nversion=2.4.2\nwordcount=" << entries.size() << "\nidxfilesize=" << idx.size()
+            << "\nbookname=qingjian\nsametypesequence=m\n";
+        return dir;
+    }();
+    return folder;
+}
+
+// Wall time of one run, its output thrown away; -1 when it could not be run. Spawned, not
+// forked: a copy of this large process would cost more than the run.
+double RunOnce(const std::vector<std::string>& argv, const std::string& home) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("HOME=")) env.emplace_back(*e);
+    env.push_back("HOME=" + home);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+    const auto t0 = Clock::now();
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, args[0], &io, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&io);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status)) return -1;
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+void LookupProcess(benchmark::State& st) {
+    const char* sdcv = "/usr/bin/sdcv";
+    const std::string word = codec::GbkToUtf8(st.range(0) == 0 ? "中" : "长");
+    const std::vector<std::string> ours = {QJ_BENCH_PROGRAM, "--lookup", word};
+    const bool peer = fs::exists(sdcv);
+    std::vector<std::string> theirs;
+    if (peer) theirs = {sdcv, "-n", "-e", "--data-dir", StarDictFolder(), word};
+    std::vector<double> a, b;
+    for (auto _ : st) {
+        RunOnce(ours, TheStage().dir);  // warm: the files in the page cache
+        if (peer) RunOnce(theirs, TheStage().dir);
+        for (int k = 0; k < 31; ++k) {  // alternated, so that both see the same machine
+            a.push_back(RunOnce(ours, TheStage().dir));
+            if (peer) b.push_back(RunOnce(theirs, TheStage().dir));
+        }
+    }
+    std::sort(a.begin(), a.end());
+    st.counters["qingjian_ms"] = a[a.size() / 2];
+    if (peer) {
+        std::sort(b.begin(), b.end());
+        st.counters["sdcv_ms"] = b[b.size() / 2];
+        st.counters["x_sdcv"] = a[a.size() / 2] / b[b.size() / 2];
+    } else {
+        st.SetLabel("no sdcv: install Debian's sdcv for the peer");
+    }
+}
+BENCHMARK(LookupProcess)->Arg(0)->Arg(1)->ArgName("chang")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -139,7 +139,7 @@ protected:
     void TearDown() override { SetMessageBoxHandler({}); }
     // Runs the program of this build from the fixture's folder, serving the window meanwhile.
     int Start(const QStringList& args, QString* out = nullptr) {
-        if (!std::filesystem::exists(dir / "qingjian")) std::filesystem::copy_file(QJ_PROGRAM, dir / "qingjian");
+        if (!std::filesystem::exists(dir / "qingjian")) CopyProgram();
         QProcess p;
         p.start(QString::fromStdString(dir / "qingjian"), args);
         if (!p.waitForStarted()) return -1;
@@ -153,6 +153,11 @@ protected:
         for (clock.restart(); clock.elapsed() < 100;) QApplication::processEvents();
         if (out) *out = QString::fromUtf8(p.readAllStandardOutput());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    // The program and the module of its window, beside each other as they are installed.
+    void CopyProgram() {
+        std::filesystem::copy_file(QJ_PROGRAM, dir / "qingjian");
+        std::filesystem::copy_file(QJ_WINDOW_MODULE, dir / std::filesystem::path(QJ_WINDOW_MODULE).filename());
     }
     TempDir dir;
     std::vector<std::string> messages;
@@ -245,9 +250,21 @@ TEST_F(Started, LookupPrintsTheEntryWithoutAWindow) {
     EXPECT_EQ(Start({QStringLiteral("--lookup")}), 2);
 }
 
+TEST_F(Started, WithoutItsWindowModuleTheProgramSaysSoAndTheLookupStillWorks) {
+    std::filesystem::copy_file(QJ_PROGRAM, dir / "qingjian");  // the program alone
+    QProcess p;
+    p.start(QString::fromStdString(dir / "qingjian"), {});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(p.readAllStandardError().contains("cannot load the window")) << p.readAllStandardError().toStdString();
+    QString out;
+    EXPECT_EQ(Start({QStringLiteral("--lookup"), FromGbk("中")}, &out), 0);
+    EXPECT_TRUE(out.contains(FromGbk("汉字：中"))) << out.toStdString();
+}
+
 TEST_F(Started, LookupFailsWhenItsOutputCannotBeWritten) {
     qjtest::WriteFile(dir / "x", "");
-    std::filesystem::copy_file(QJ_PROGRAM, dir / "qingjian");
+    CopyProgram();
     const QString program = QString::fromStdString(dir / "qingjian");
     for (const char* how : {"exec \"$0\" --lookup 中 >/dev/full", "exec \"$0\" --lookup 中 >&-"}) {
         SCOPED_TRACE(how);

@@ -1,36 +1,21 @@
-// 青简书阁: the entry. Errors that reach the event loop go to the error display.
-#include <QApplication>
-#include <QClipboard>
-#include <QTimer>
+// 青简书阁: the entry. The command line's own answers (help, version, a look-up) come from
+// here without a toolkit; a window is opened by the module that holds it.
+#include <dlfcn.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <iostream>
 
-#include "Dialogs.h"
-#include "QtText.h"
-#include "UntMain.h"
-#include "app/Environment.h"
 #include "app/Lookup.h"
-#include "app/SingleInstance.h"
-#include "db/Database.h"
+#include "app/WindowEntry.h"
 #include "platform/AppPath.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
 #include "platform/Version.h"
 
 namespace {
-
-class TApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        bool handled = false;
-        qj::forms::Guarded(activeWindow(), [&] { handled = QApplication::notify(receiver, event); });
-        return handled;
-    }
-};
 
 // Texts of the program are GBK; the terminal is UTF-8.
 void Print(std::FILE* to, const std::string& gbk) { std::fputs(qj::codec::GbkToUtf8(gbk).c_str(), to); }
@@ -62,7 +47,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a == "--version") {
-            Print(stdout, std::string(qj::forms::AppTitle) + " " + qj::Version + "\n");
+            Print(stdout, std::string(qj::AppTitle) + " " + qj::Version + "\n");
             return 0;
         }
         if (a == "--lookup") {
@@ -95,43 +80,18 @@ int main(int argc, char** argv) {
         text += (text.empty() ? "" : " ") + a;
     }
 
-    // The detail databases' kept handles, given back when the program ends however it ends.
-    const qj::db::TKeptHandles kept;
-    TApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("qingjian"));
-    QApplication::setApplicationVersion(QString::fromLatin1(qj::Version));
-    QGuiApplication::setDesktopFileName(QStringLiteral("qingjian"));
-    qj::app::InstallQtTranslation();
-
-    const std::string exe = qj::ExecutablePath();
-    qj::app::TSingleInstance instance(qj::FolderOf(exe));
-    // --selection: the text selected anywhere (X11's primary selection, or Wayland's where the
-    // compositor offers it), else the clipboard; looked up as a text met anywhere.
-    QStringList handed{QString::fromLocal8Bit(text.c_str())};
-    if (selection) {
-        const QClipboard* board = QGuiApplication::clipboard();
-        QString picked = board->supportsSelection() ? board->text(QClipboard::Selection) : QString();
-        if (picked.trimmed().isEmpty()) picked = board->text(QClipboard::Clipboard);
-        handed = {QString::fromLatin1(qj::app::LookUpMark), picked};
+    // The window lives in a module beside the program: a look-up from the command line,
+    // above, loads no toolkit.
+    const std::string module = qj::FolderOf(qj::ExecutablePath()) + qj::app::WindowModule;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        std::fprintf(stderr, "qingjian: cannot load the window (%s): %s\n", module.c_str(), dlerror());
+        return 2;
     }
-    if (instance.HandToRunning(handed)) return 0;
-    try {
-        qj::forms::TFrmMain frmMain(qj::app::MakeEnvironment(exe));
-        instance.Listen([&frmMain](const QStringList& args) {
-            qj::forms::Guarded(&frmMain, [&] { qj::app::TakeHandOver(frmMain, args); });
-        });
-        // From the close on, a later start opens a window of its own.
-        frmMain.OnClosing = [&instance] { instance.StopListening(); };
-        frmMain.show();
-        if (!text.empty() || selection)
-            QTimer::singleShot(0, &frmMain, [&frmMain, handed] {
-                qj::forms::Guarded(&frmMain, [&] { qj::app::TakeHandOver(frmMain, handed); });
-            });
-        QApplication::exec();
-    } catch (const qj::Error& e) {
-        qj::forms::ShowError(nullptr, e.what());
-    } catch (...) {
-        qj::forms::ShowError(nullptr, std::string());
+    const auto entry = reinterpret_cast<decltype(&qj_window_main)>(dlsym(handle, qj::app::WindowEntry));
+    if (!entry) {
+        std::fprintf(stderr, "qingjian: %s has no window entry: %s\n", module.c_str(), dlerror());
+        return 2;
     }
-    return 0;
+    return entry(argc, argv, text.c_str(), selection ? 1 : 0);
 }

@@ -3,11 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/Version.h"
+
 class QWidget;
 
 namespace qj::forms {
 
-inline constexpr char AppTitle[] = "青简书阁";
+using qj::AppTitle;
 
 enum class MessageKind { Information, Error };
 // parent may be null; text is GBK.
