@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <fcntl.h>
@@ -617,6 +618,60 @@ void LookupProcess(benchmark::State& st) {
     }
 }
 BENCHMARK(LookupProcess)->Arg(0)->Arg(1)->ArgName("chang")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- resident memory after start, of the program and of a bare Qt window ----
+
+// The program started as a user starts it (offscreen), its resident memory once it has shown
+// its window and read its files; 0 when it could not be had.
+long ResidentAfterStartKb(const std::string& program) {
+    const std::string run = TheStage().dir + "/run";
+    fs::create_directories(run);
+    fs::permissions(run, fs::perms::owner_all, fs::perm_options::replace);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (!v.starts_with("QT_QPA_PLATFORM=") && !v.starts_with("XDG_RUNTIME_DIR=") && !v.starts_with("HOME="))
+            env.emplace_back(*e);
+    }
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("XDG_RUNTIME_DIR=" + run);
+    env.push_back("HOME=" + TheStage().dir);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char* args[] = {const_cast<char*>(program.c_str()), nullptr};
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, program.c_str(), &io, nullptr, args, envp.data());
+    posix_spawn_file_actions_destroy(&io);
+    if (rc != 0) return 0;
+    usleep(1500 * 1000);  // shown, its index files read, idle
+    long kb = 0;
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) kb = std::atol(line.c_str() + 6);
+    kill(pid, SIGTERM);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    return kb;
+}
+
+void ResidentAfterStart(benchmark::State& st) {
+    std::vector<long> bare, real;
+    for (auto _ : st)
+        for (int k = 0; k < 5; ++k) {
+            bare.push_back(ResidentAfterStartKb(QJ_BENCH_BARE));
+            real.push_back(ResidentAfterStartKb(QJ_BENCH_PROGRAM));
+        }
+    std::sort(bare.begin(), bare.end());
+    std::sort(real.begin(), real.end());
+    st.counters["bare_qt_MB"] = static_cast<double>(bare[bare.size() / 2]) / 1024.0;
+    st.counters["window_MB"] = static_cast<double>(real[real.size() / 2]) / 1024.0;
+}
+BENCHMARK(ResidentAfterStart)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

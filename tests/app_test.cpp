@@ -385,6 +385,38 @@ TEST(SingleInstance, TheSocketLivesInAFolderOnlyItsUserCanCreateIn) {
     EXPECT_EQ(first.toStdString().find("/tmp/qingjian-"), 0u);
 }
 
+TEST(SingleInstance, ASocketLeftBehindIsTakenOverAndALiveOneIsNot) {
+    TempDir t;
+    const std::string app = "/opt/qingjian-left/";
+    app::TSingleInstance first(app, "", t.Path());
+    const std::string path = first.Name().toStdString();
+    ASSERT_FALSE(path.empty());
+    {  // a window that ended without closing: its socket file stays, nobody listens
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+        ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        close(fd);
+    }
+    ASSERT_TRUE(std::filesystem::exists(path));
+    std::vector<QStringList> got;
+    ASSERT_TRUE(first.Listen([&](const QStringList& a) { got.push_back(a); }));
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // A second window started meanwhile finds the first alive and does not take its name.
+    app::TSingleInstance second(app, "", t.Path());
+    EXPECT_FALSE(second.Listen([](const QStringList&) {}));
+    EXPECT_TRUE(first.Listening());
+    // The first still takes connections.
+    const int client = ConnectRaw(path);
+    ASSERT_GE(client, 0);
+    close(client);
+    first.StopListening();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(second.HandToRunning({QStringLiteral("x")}, 100));
+}
+
 TEST(SingleInstance, AnotherUserWhoTakesTheSocketsPlaceReceivesNothing) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
     TempDir t;

@@ -14,8 +14,7 @@
 #include <functional>
 #include <string>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace qj::app {
 
@@ -42,7 +41,7 @@ public:
     void StopListening();
 
     const QString& Name() const { return name_; }
-    bool Listening() const;
+    bool Listening() const { return listener_ >= 0; }
     std::size_t HeldConnections() const { return held_.size(); }
 
     // At most this many connections are held; a newer one drops the oldest.
@@ -50,15 +49,19 @@ public:
     // A connection that has not handed over its text by then is dropped.
     static constexpr int IdleMs = 5000;
 
+    class TConnection;
+
 private:
     bool ListenNow();
+    void CloseListener();
     void Accept();
-    void Serve(QLocalSocket* s);
+    void Serve(TConnection* c);
 
     QString name_;
-    QLocalServer* server_ = nullptr;
+    int listener_ = -1;  // the listening socket (a plain Unix socket: no network module to load)
+    QSocketNotifier* accepting_ = nullptr;
     std::function<void(const QStringList&)> onArgs_;
-    std::deque<QPointer<QLocalSocket>> held_;
+    std::deque<QPointer<TConnection>> held_;
     QTimer watch_;  // listens again if the listener was lost
     bool stopped_ = false;
 };
