@@ -617,7 +617,13 @@ void LookupProcess(benchmark::State& st) {
         st.SetLabel("no sdcv: install Debian's sdcv for the peer");
     }
 }
-BENCHMARK(LookupProcess)->Arg(0)->Arg(1)->ArgName("chang")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LookupProcess)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("chang")
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 // ---- resident memory after start, of the program and of a bare Qt window ----
 
