@@ -122,6 +122,34 @@ TEST(Texts, BoxDrawingMarksAndDashes) {
     }
 }
 
+TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"同\"唰\"。", "同“唰”。"},
+        {"借而未还,或当给未给;欠款!", "借而未还，或当给未给；欠款!"},  // a stop at the end has no Chinese after it
+        {"姓?名", "姓?名"},                                            // a lost character as often as a question
+        {"怂，亦作\"纵\"或\"从\";恿", "怂，亦作“纵”或“从”；恿"},
+        {"sɑn 散", "san 散"},
+        {"～ ～的", "～～的"},
+        {"(1)里,内", "(1)里，内"},                       // sense numbers keep their ASCII parentheses
+        {"a,b 和 \"ok\" 1,000", "a,b 和 \"ok\" 1,000"},  // Latin and numbers as they are
+        {"一\"二\"三\"", "一\"二\"三\""},                // quotes that do not pair up are left
+        {"“中”,“国”", "“中”，“国”"},
+    };
+    for (const Case& c : cases) {
+        std::string line = c.in;
+        const int changed = MendPunctuation(line);
+        EXPECT_EQ(line, c.out) << c.in;
+        EXPECT_EQ(changed > 0, std::string(c.in) != c.out) << c.in;
+        EXPECT_FALSE(HasAsciiPunctuation(line)) << c.in;
+    }
+    std::vector<std::string> lines = {"一", "一", "二", "一", "二", "二"};
+    EXPECT_EQ(DropRepeatedLines(lines), 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"一", "二", "一", "二"}));  // a line again later stays
+}
+
 TEST(Texts, OpeningQuotesRestoredOnlyWhereOnePlaceFits) {
     QuoteIndex q;
     q.Add("大写作“壹”。最小的正整数");

@@ -94,6 +94,11 @@ void Explain(CharInfo& c, const SourceSet& s, ExplanationCounts& counts, BuildRe
     const bool hadBasic =
         std::any_of(words.begin(), words.end(), [](const XinhuaWord* w) { return !RawLines(w->explanation).empty(); });
     if (c.jijie.empty() && hadBasic) c.jijie = BasicFromDetailText(c.xiangjie, more, counts);
+    // The marks first: the other source's quotations are found by the Chinese marks around them.
+    for (auto* text : {&c.jijie, &c.xiangjie}) {
+        for (std::string& l : *text) r.punctuationMended += MendPunctuation(l);
+        r.repeatedLinesDropped += DropRepeatedLines(*text);
+    }
     for (std::string& l : c.jijie) r.quotesMendedBasic += s.quotes.Mend(l);
     for (std::string& l : c.xiangjie) r.quotesMendedDetail += s.quotes.Mend(l);
 }

@@ -27,6 +27,8 @@ struct TextDefects {
     int cutSenses = 0;  // a line cut short, or a text ending inside a parenthesis
     int boxDrawing = 0;
     int lostCharacters = 0;      // runs of "?"
+    int asciiPunctuation = 0;    // ASCII , ; ! ? or quotes between Chinese, ɑ, "～ ～"
+    int repeatedLines = 0;       // a line that repeats the one before
     long long medianLength = 0;  // of jijie, in characters
 };
 
@@ -45,6 +47,7 @@ struct BuildReport {
     // readings were not yet chosen by tier (the report's before figure).
     int commonWithHistoricalReadings = 0;
     int quotesMendedBasic = 0, quotesMendedDetail = 0, readingsCut = 0;
+    int punctuationMended = 0, repeatedLinesDropped = 0;
     int firstReadingByUse = 0;  // entries whose first reading the word list's use changed
     std::size_t idiomCount = 0, fullList = 0, miniList = 0;
     std::string firstIdiom, lastIdiom;

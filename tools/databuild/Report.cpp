@@ -15,7 +15,7 @@ TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const Source
     for (const CommonTexts& e : entries) {
         const MoreIndex more(WordsOf(s, e.ch));
         bool mendable = false, orphan = false, empty = false, cut = false, box = false, lost = false;
-        bool english = false, code = false, header = false;
+        bool english = false, code = false, header = false, ascii = false, repeated = false;
         for (const auto* lines : {&e.jijie, &e.xiangjie})
             for (const std::string& l : *lines) {
                 orphan |= !OrphanCloses(l).empty();
@@ -23,7 +23,10 @@ TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const Source
                 empty |= IsEmptySenseNumber(l);
                 box |= l.find("╝") != std::string::npos || l.find("╠") != std::string::npos;
                 lost |= HasLostCharacters(l);
+                ascii |= HasAsciiPunctuation(l);
             }
+        for (const auto* lines : {&e.jijie, &e.xiangjie})
+            for (std::size_t i = 1; i < lines->size(); ++i) repeated |= (*lines)[i] == (*lines)[i - 1];
         for (const std::string& l : e.jijie) cut |= IsBrokenOff(l) && !EndsWithStop(l);
         for (const std::string& l : e.xiangjie) {
             english |= IsEnglishGlossLine(l);
@@ -36,6 +39,8 @@ TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const Source
         d.cutSenses += cut;
         d.boxDrawing += box;
         d.lostCharacters += lost;
+        d.asciiPunctuation += ascii;
+        d.repeatedLines += repeated;
         d.englishGloss += english;
         d.codeLines += code;
         d.detailHeader += header;
@@ -91,11 +96,14 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         "  defects over the 3,500 (before -> after): orphan \u201d mendable %d -> %d (any %d -> %d), raw header %d -> "
         "%d, "
         "detail header %d -> %d, English gloss %d -> %d, code lines %d -> %d, empty sense numbers %d -> %d, "
-        "cut senses %d -> %d, box drawing %d -> %d, lost characters %d -> %d, median jijie length %lld -> %lld\n",
+        "cut senses %d -> %d, box drawing %d -> %d, lost characters %d -> %d, ASCII punctuation or look-alikes %d "
+        "-> %d, repeated lines %d -> %d, median jijie length %lld -> %lld\n",
         b.orphanMendable, a.orphanMendable, b.orphanAny, a.orphanAny, b.rawHeader, a.rawHeader, b.detailHeader,
         a.detailHeader, b.englishGloss, a.englishGloss, b.codeLines, a.codeLines, b.emptyNumbers, a.emptyNumbers,
-        b.cutSenses, a.cutSenses, b.boxDrawing, a.boxDrawing, b.lostCharacters, a.lostCharacters, b.medianLength,
-        a.medianLength);
+        b.cutSenses, a.cutSenses, b.boxDrawing, a.boxDrawing, b.lostCharacters, a.lostCharacters, b.asciiPunctuation,
+        a.asciiPunctuation, b.repeatedLines, a.repeatedLines, b.medianLength, a.medianLength);
+    std::fprintf(f, "  punctuation: marks mended %d, repeated lines dropped %d\n", r.punctuationMended,
+                 r.repeatedLinesDropped);
     const IdiomCounts& i = r.idioms;
     std::fprintf(f,
                  "  idiom readings: from the other source %d, derived %d; syllables ok %d, from the other source %d, "

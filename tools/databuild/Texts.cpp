@@ -28,7 +28,80 @@ std::size_t CountChars(std::string_view s) {
     return n;
 }
 
+bool IsHan(char32_t cp) { return (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || cp >= 0x20000; }
+
+// What may stand on either side of a Chinese comma: a character, or Chinese punctuation.
+bool IsChineseSide(char32_t cp) {
+    return IsHan(cp) || cp == U'～' || cp == U'“' || cp == U'”' || cp == U'‘' || cp == U'’' || cp == U'）' ||
+           cp == U'（' || cp == U'》' || cp == U'《' || cp == U'」' || cp == U'「';
+}
+
+char32_t FullWidth(char32_t c) {
+    switch (c) {
+        case ',': return U'，';
+        case ';': return U'；';
+        case '!': return U'！';
+        default: return 0;  // a ? between characters is as often a character the source lost
+    }
+}
+
+// The places of ASCII double quotes that pair up around Chinese text: an even number of them
+// on the line, and every pair holding a Chinese character and no ASCII letter.
+std::vector<std::size_t> QuotePairs(const std::vector<char32_t>& cps) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < cps.size(); ++i)
+        if (cps[i] == '"') at.push_back(i);
+    if (at.empty() || at.size() % 2 != 0) return {};
+    for (std::size_t k = 0; k < at.size(); k += 2) {
+        bool han = false, latin = false;
+        for (std::size_t i = at[k] + 1; i < at[k + 1]; ++i) {
+            han |= IsHan(cps[i]);
+            latin |= (cps[i] >= 'a' && cps[i] <= 'z') || (cps[i] >= 'A' && cps[i] <= 'Z');
+        }
+        if (!han || latin) return {};
+    }
+    return at;
+}
+
 }  // namespace
+
+int MendPunctuation(std::string& line) {
+    std::vector<char32_t> cps = utf8::Decode(line);
+    // The quotes first: a comma after a quotation stands between ” and a character then.
+    const std::vector<std::size_t> quotes = QuotePairs(cps);
+    for (std::size_t k = 0; k < quotes.size(); ++k) cps[quotes[k]] = k % 2 == 0 ? U'“' : U'”';
+    int changed = static_cast<int>(quotes.size());
+    for (std::size_t i = 1; i + 1 < cps.size(); ++i)
+        if (const char32_t f = FullWidth(cps[i]); f && IsChineseSide(cps[i - 1]) && IsChineseSide(cps[i + 1])) {
+            cps[i] = f;
+            ++changed;
+        }
+    std::vector<char32_t> out;
+    out.reserve(cps.size());
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        if (cps[i] == U'ɑ') {
+            out.push_back('a');
+            ++changed;
+        } else if (cps[i] == ' ' && !out.empty() && out.back() == U'～' && i + 1 < cps.size() && cps[i + 1] == U'～') {
+            ++changed;  // "～ ～": the blank goes
+        } else {
+            out.push_back(cps[i]);
+        }
+    }
+    if (changed) line = utf8::Encode(out);
+    return changed;
+}
+
+bool HasAsciiPunctuation(std::string_view line) {
+    std::string copy(line);
+    return MendPunctuation(copy) > 0;
+}
+
+int DropRepeatedLines(std::vector<std::string>& lines) {
+    const std::size_t before = lines.size();
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return static_cast<int>(before - lines.size());
+}
 
 int MapBoxDrawing(std::string& text) {
     int changed = 0;

@@ -13,6 +13,17 @@ namespace qjdata {
 // Returns how many were replaced.
 int MapBoxDrawing(std::string& text);
 
+// Punctuation the sources wrote in ASCII or as look-alikes, where a sure rule says what was
+// meant: ASCII , ; ! between Chinese characters become ，；！ (a ? stays: as often it is a
+// character the source lost); ASCII double quotes that
+// pair up around Chinese text become “ ”; ɑ (the typesetter's a) becomes a; "～ ～", a
+// reduplication with a blank inside, becomes "～～". Returns how many marks were changed.
+int MendPunctuation(std::string& line);
+// What MendPunctuation mends, still in the line (for the build's report).
+bool HasAsciiPunctuation(std::string_view line);
+// Drops each line that repeats the line before it; returns how many were dropped.
+int DropRepeatedLines(std::vector<std::string>& lines);
+
 // Byte offsets of the closing quotes ” that close no opening “ on their line.
 std::vector<std::size_t> OrphanCloses(std::string_view text);
 
