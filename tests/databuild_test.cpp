@@ -150,6 +150,35 @@ TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
     EXPECT_EQ(lines, (std::vector<std::string>{"一", "二", "一", "二"}));  // a line again later stays
 }
 
+TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
+    LostStopIndex stops;
+    stops.Add("其义同本义。后泛指血液。");  // the other source's sentence, whole
+    stops.AddWord("红花");
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"同本义◇泛指血液", "同本义。后泛指血液"},      // confirmed
+        {"容貌～面⊥～悦色。", "容貌～面。和～悦色。"},  // 和 BACD for ⊥ A1CD, ～ a character
+        {"队列～列♂～。", "队列～列。横～。"},
+        {"～殿§花～绿叶", "～殿。红花～绿叶"},         // a sign, where 红花 begins a word
+        {"（本数×本数×本数）", "（本数×本数×本数）"},  // a formula
+        {"一九○五年", "一九○五年"},                    // the numeral zero
+        {"甲、乙", "甲、乙"},                          // row A1's own punctuation
+        {"⊥风", "⊥风"},                                // not between two characters
+    };
+    LostStopIndex::Counts counts;
+    for (const Case& c : cases) {
+        std::string line = c.in;
+        stops.Mend(line, "颜", counts);
+        EXPECT_EQ(line, c.out) << c.in;
+    }
+    EXPECT_EQ(counts.confirmed, 1);
+    EXPECT_EQ(counts.byRule, 3);
+    EXPECT_EQ(counts.left, 2);
+    EXPECT_EQ(LostStopIndex::Count("～面⊥～悦色，～面。和"), 1);
+}
+
 TEST(Texts, OpeningQuotesRestoredOnlyWhereOnePlaceFits) {
     QuoteIndex q;
     q.Add("大写作“壹”。最小的正整数");

@@ -60,10 +60,13 @@ std::unordered_map<std::string, std::string> LoadWubi(const std::string& path) {
     return out;
 }
 
-void CollectQuotes(const nlohmann::ordered_json& j, QuoteIndex& q) {
-    if (j.is_string()) q.Add(j.get<std::string>());
-    else if (j.is_array() || j.is_object())
-        for (const auto& x : j) CollectQuotes(x, q);
+void CollectQuotes(const nlohmann::ordered_json& j, QuoteIndex& q, LostStopIndex& stops) {
+    if (j.is_string()) {
+        q.Add(j.get<std::string>());
+        stops.Add(j.get<std::string>());
+    } else if (j.is_array() || j.is_object()) {
+        for (const auto& x : j) CollectQuotes(x, q, stops);
+    }
 }
 
 std::vector<std::string> Variants(const UnihanEntry* u, bool traditionalOnly) {
@@ -96,7 +99,10 @@ void Explain(CharInfo& c, const SourceSet& s, ExplanationCounts& counts, BuildRe
     if (c.jijie.empty() && hadBasic) c.jijie = BasicFromDetailText(c.xiangjie, more, counts);
     // The marks first: the other source's quotations are found by the Chinese marks around them.
     for (auto* text : {&c.jijie, &c.xiangjie}) {
-        for (std::string& l : *text) r.punctuationMended += MendPunctuation(l);
+        for (std::string& l : *text) {
+            s.stops.Mend(l, c.utf8, r.stops);
+            r.punctuationMended += MendPunctuation(l);
+        }
         r.repeatedLinesDropped += DropRepeatedLines(*text);
     }
     for (std::string& l : c.jijie) r.quotesMendedBasic += s.quotes.Mend(l);
@@ -189,17 +195,21 @@ SourceSet LoadSources(const Options& o) {
     const nlohmann::json modern =
         nlohmann::json::parse(ReadDataSet(o.sources, "pinyin-pro/modern.json", kSourcesSetting));
     for (const auto& [word, v] : modern.items())
-        if (v.is_array() && v.size() == 2 && v[0].is_string() && v[1].is_number())
+        if (v.is_array() && v.size() == 2 && v[0].is_string() && v[1].is_number()) {
             s.readingUse.Add(word, v[0].get<std::string>(), v[1].get<double>());
+            s.stops.AddWord(word);
+        }
     for (const auto& e : s.words) {
         XinhuaWord w{e.value("explanation", ""), e.value("more", "")};
         s.quotes.Add(w.explanation);
         s.quotes.Add(w.more);
+        s.stops.Add(w.explanation);
+        s.stops.Add(w.more);
         s.xinhuaTexts[e.value("word", "")].push_back(std::move(w));
     }
     for (const auto& e : s.charDetail) {
         s.detailOf[e.value("char", "")] = &e;
-        CollectQuotes(e, s.quotes);
+        CollectQuotes(e, s.quotes, s.stops);
     }
     return s;
 }
@@ -316,7 +326,7 @@ void BuildIdioms(const SourceSet& s, const std::vector<CharInfo>& chars, const s
     }
     CharLookups cache;
     const CharReadingsLookup lookup = MakeLookup(s, chars, cache);
-    set.Build(lookup, s.wordReadings, r.idioms);
+    set.Build(lookup, s.wordReadings, r.idioms, &s.stops);
     std::vector<std::size_t> chosen = ChooseIdioms(set, thuoclOrder, qj::dict::ChengYuRecordCount);
     MeasureIdiomsBefore(set.All(), chosen, lookup, r);
     DictionaryOrder(set.All(), chosen);

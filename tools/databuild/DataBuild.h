@@ -29,6 +29,7 @@ struct TextDefects {
     int lostCharacters = 0;      // runs of "?"
     int asciiPunctuation = 0;    // ASCII , ; ! ? or quotes between Chinese, ɑ, "～ ～"
     int repeatedLines = 0;       // a line that repeats the one before
+    int lostStops = 0;           // a symbol of row A1 between Chinese characters (⊥ for 。和)
     long long medianLength = 0;  // of jijie, in characters
 };
 
@@ -48,6 +49,7 @@ struct BuildReport {
     int commonWithHistoricalReadings = 0;
     int quotesMendedBasic = 0, quotesMendedDetail = 0, readingsCut = 0;
     int punctuationMended = 0, repeatedLinesDropped = 0;
+    LostStopIndex::Counts stops;
     int firstReadingByUse = 0;  // entries whose first reading the word list's use changed
     std::size_t idiomCount = 0, fullList = 0, miniList = 0;
     std::string firstIdiom, lastIdiom;
@@ -69,7 +71,8 @@ struct SourceSet {
     // derived
     std::unordered_map<std::string, std::vector<XinhuaWord>> xinhuaTexts;  // by character
     std::unordered_map<std::string, const nlohmann::ordered_json*> detailOf;
-    QuoteIndex quotes;  // the intact quotations of both character sources
+    QuoteIndex quotes;    // the intact quotations of both character sources
+    LostStopIndex stops;  // their sentences around each "。"
 };
 SourceSet LoadSources(const Options& o);
 

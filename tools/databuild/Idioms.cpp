@@ -114,14 +114,19 @@ void IdiomSet::AddXinhua(const std::string& word, const std::string& pinyin, con
 }
 
 void IdiomSet::Build(const CharReadingsLookup& chars, const std::unordered_map<std::string, std::string>& wordReadings,
-                     IdiomCounts& counts) {
+                     IdiomCounts& counts, const LostStopIndex* modernWords) {
     QuoteIndex quotes;
-    for (const Idiom& id : idioms_)
+    LostStopIndex stops;
+    if (modernWords) stops.AddWordsOf(*modernWords);
+    for (const Idiom& id : idioms_) {
         if (id.fromBysyk)
             for (const std::string* t : {&id.bysyk.explanation, &id.bysyk.source, &id.bysyk.example}) quotes.Add(*t);
+        for (const IdiomTexts* texts : {&id.bysyk, &id.xinhua})
+            for (const std::string* t : {&texts->explanation, &texts->source, &texts->example}) stops.Add(*t);
+    }
     for (Idiom& id : idioms_) {
         BuildReading(id, chars, wordReadings, counts);
-        BuildTexts(id, quotes, counts);
+        BuildTexts(id, quotes, stops, counts);
         for (const Syllable& s : id.syllables) {
             id.sortToneless += (id.sortToneless.empty() ? "" : " ") + s.toneless;
             id.sortNumbered += (id.sortNumbered.empty() ? "" : " ") + s.Numbered();
@@ -196,7 +201,7 @@ void IdiomSet::BuildReading(Idiom& id, const CharReadingsLookup& chars,
     id.syllables = std::move(s);
 }
 
-void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, IdiomCounts& counts) {
+void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopIndex& stops, IdiomCounts& counts) {
     auto field = [&](std::string IdiomTexts::*f) {
         const std::string& b = id.bysyk.*f;
         const std::string& x = id.xinhua.*f;
@@ -228,6 +233,7 @@ void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, IdiomCounts& coun
             ++counts.leadingStops;
         }
         counts.titleMarksBalanced += BalanceTitleMarks(t);
+        stops.Mend(t, "", counts.lostStops);
         counts.quotesMended += quotes.Mend(t);
         id.texts.*f = Trimmed(t);
     };

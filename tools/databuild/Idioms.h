@@ -42,6 +42,7 @@ struct IdiomCounts {
     int privateUseMended = 0;
     int privateUseLeft = 0;
     int quotesMended = 0;
+    LostStopIndex::Counts lostStops;  // ⊥ for 。和 and the like
     int titleMarksBalanced = 0;
     int leadingStops = 0;
     int unusable = 0;
@@ -69,7 +70,7 @@ public:
 
     // Readings, then texts (the opening quotes restored from the curated set's quotations).
     void Build(const CharReadingsLookup& chars, const std::unordered_map<std::string, std::string>& wordReadings,
-               IdiomCounts& counts);
+               IdiomCounts& counts, const LostStopIndex* modernWords = nullptr);
 
     const std::vector<std::string>& BysykOrder() const { return bysykOrder_; }
     const std::vector<std::string>& XinhuaOrder() const { return xinhuaOrder_; }
@@ -77,7 +78,7 @@ public:
 private:
     void BuildReading(Idiom& id, const CharReadingsLookup& chars,
                       const std::unordered_map<std::string, std::string>& wordReadings, IdiomCounts& counts);
-    void BuildTexts(Idiom& id, const QuoteIndex& quotes, IdiomCounts& counts);
+    void BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopIndex& stops, IdiomCounts& counts);
 
     std::function<std::string(const std::string&)> gbkOf_;
     std::vector<Idiom> idioms_;

@@ -16,6 +16,7 @@ TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const Source
         const MoreIndex more(WordsOf(s, e.ch));
         bool mendable = false, orphan = false, empty = false, cut = false, box = false, lost = false;
         bool english = false, code = false, header = false, ascii = false, repeated = false;
+        int stops = 0;
         for (const auto* lines : {&e.jijie, &e.xiangjie})
             for (const std::string& l : *lines) {
                 orphan |= !OrphanCloses(l).empty();
@@ -24,6 +25,7 @@ TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const Source
                 box |= l.find("╝") != std::string::npos || l.find("╠") != std::string::npos;
                 lost |= HasLostCharacters(l);
                 ascii |= HasAsciiPunctuation(l);
+                stops += LostStopIndex::Count(l);
             }
         for (const auto* lines : {&e.jijie, &e.xiangjie})
             for (std::size_t i = 1; i < lines->size(); ++i) repeated |= (*lines)[i] == (*lines)[i - 1];
@@ -41,6 +43,7 @@ TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const Source
         d.lostCharacters += lost;
         d.asciiPunctuation += ascii;
         d.repeatedLines += repeated;
+        d.lostStops += stops;
         d.englishGloss += english;
         d.codeLines += code;
         d.detailHeader += header;
@@ -97,13 +100,17 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         "%d, "
         "detail header %d -> %d, English gloss %d -> %d, code lines %d -> %d, empty sense numbers %d -> %d, "
         "cut senses %d -> %d, box drawing %d -> %d, lost characters %d -> %d, ASCII punctuation or look-alikes %d "
-        "-> %d, repeated lines %d -> %d, median jijie length %lld -> %lld\n",
+        "-> %d, repeated lines %d -> %d, lost stops (A1 symbols between characters) %d -> %d, median jijie length %lld "
+        "-> "
+        "%lld\n",
         b.orphanMendable, a.orphanMendable, b.orphanAny, a.orphanAny, b.rawHeader, a.rawHeader, b.detailHeader,
         a.detailHeader, b.englishGloss, a.englishGloss, b.codeLines, a.codeLines, b.emptyNumbers, a.emptyNumbers,
         b.cutSenses, a.cutSenses, b.boxDrawing, a.boxDrawing, b.lostCharacters, a.lostCharacters, b.asciiPunctuation,
-        a.asciiPunctuation, b.repeatedLines, a.repeatedLines, b.medianLength, a.medianLength);
-    std::fprintf(f, "  punctuation: marks mended %d, repeated lines dropped %d\n", r.punctuationMended,
-                 r.repeatedLinesDropped);
+        a.asciiPunctuation, b.repeatedLines, a.repeatedLines, b.lostStops, a.lostStops, b.medianLength, a.medianLength);
+    std::fprintf(f,
+                 "  punctuation: marks mended %d, repeated lines dropped %d; lost stops restored %d where the other "
+                 "source has the sentence whole, %d by the rule alone, %d left (a formula's sign)\n",
+                 r.punctuationMended, r.repeatedLinesDropped, r.stops.confirmed, r.stops.byRule, r.stops.left);
     const IdiomCounts& i = r.idioms;
     std::fprintf(f,
                  "  idiom readings: from the other source %d, derived %d; syllables ok %d, from the other source %d, "
@@ -115,9 +122,11 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
     std::fprintf(
         f,
         "  idiom texts: author marks %d (left %d), private-use mended %d (left %d), quotes mended %d, "
-        "title marks %d, leading stops %d, idioms left out %d; chosen with \u2605 before %d, private use before %d\n",
+        "title marks %d, leading stops %d, idioms left out %d; chosen with \u2605 before %d, private use before %d; "
+        "lost stops restored %d + %d by the rule, %d left\n",
         i.authorMarks, i.authorMarksLeft, i.privateUseMended, i.privateUseLeft, i.quotesMended, i.titleMarksBalanced,
-        i.leadingStops, i.unusable, r.idiomStarsBefore, r.idiomPrivateUseBefore);
+        i.leadingStops, i.unusable, r.idiomStarsBefore, r.idiomPrivateUseBefore, i.lostStops.confirmed,
+        i.lostStops.byRule, i.lostStops.left);
     std::fprintf(f, "  ChengYu.dat %zu idioms (first %s, last %s); ChengYu.txt %zu idioms, MinChengYu.txt %zu idioms\n",
                  r.idiomCount, r.firstIdiom.c_str(), r.lastIdiom.c_str(), r.fullList, r.miniList);
     std::fprintf(f, "  stroke order: %d characters, %d without (entries refused %d)\n", r.strokes.characters,

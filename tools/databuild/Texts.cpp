@@ -1,5 +1,6 @@
 #include "Texts.h"
 
+#include "platform/GbkCodec.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>
@@ -95,6 +96,92 @@ int MendPunctuation(std::string& line) {
 bool HasAsciiPunctuation(std::string_view line) {
     std::string copy(line);
     return MendPunctuation(copy) > 0;
+}
+
+namespace {
+
+// The character of row BA that a symbol of row A1 stands for, or 0 when it is no such symbol.
+char32_t LostCharacterOf(char32_t symbol) {
+    const std::string gbk = qj::codec::Utf8ToGbk(utf8::Encode(symbol));
+    if (gbk.size() != 2 || static_cast<unsigned char>(gbk[0]) != 0xA1 || static_cast<unsigned char>(gbk[1]) < 0xC0)
+        return 0;
+    const std::vector<char32_t> cps = utf8::Decode(qj::codec::GbkToUtf8(std::string("\xBA") + gbk[1]));
+    return cps.size() == 1 ? cps[0] : 0;
+}
+
+bool IsChineseNumeral(char32_t cp) {
+    return std::u32string_view(U"〇零一二三四五六七八九十百千万").find(cp) != std::u32string_view::npos;
+}
+
+// Is the symbol at i one that stands between two Chinese characters (○ between numerals is
+// the numeral zero, as in 一九○五)?
+bool StandsBetweenChinese(const std::vector<char32_t>& cps, std::size_t i) {
+    // A ～ stands for the entry's character.
+    auto chinese = [](char32_t cp) { return IsHan(cp) || cp == U'～'; };
+    if (i == 0 || i + 1 >= cps.size() || !chinese(cps[i - 1]) || !chinese(cps[i + 1])) return false;
+    if (cps[i] == U'○' && (IsChineseNumeral(cps[i - 1]) || IsChineseNumeral(cps[i + 1]))) return false;
+    return LostCharacterOf(cps[i]) != 0;
+}
+
+std::string Window(const std::vector<char32_t>& cps, std::size_t before, std::size_t stop, std::size_t after) {
+    std::string w;
+    for (std::size_t i = before; i < stop; ++i) w += utf8::Encode(cps[i]);
+    w += "。";
+    for (std::size_t i = stop + 1; i <= after && i < cps.size(); ++i) w += utf8::Encode(cps[i]);
+    return w;
+}
+
+}  // namespace
+
+void LostStopIndex::Add(std::string_view text) {
+    const std::vector<char32_t> cps = utf8::Decode(text);
+    for (std::size_t i = 2; i + 2 < cps.size(); ++i)
+        if (cps[i] == U'。') windows_.insert(Window(cps, i - 2, i, i + 2));
+}
+
+void LostStopIndex::AddWord(std::string_view word) {
+    const std::vector<char32_t> cps = utf8::Decode(word);
+    if (cps.size() >= 2) wordStarts_.insert(utf8::Encode(std::vector<char32_t>{cps[0], cps[1]}));
+}
+
+int LostStopIndex::Mend(std::string& line, std::string_view head, Counts& counts) const {
+    std::vector<char32_t> cps = utf8::Decode(line);
+    const std::vector<char32_t> headCps = utf8::Decode(head);
+    const char32_t h = headCps.size() == 1 ? headCps[0] : 0;
+    int mended = 0;
+    for (std::size_t i = 1; i + 1 < cps.size(); ++i) {
+        if (!StandsBetweenChinese(cps, i)) continue;
+        const char32_t x = LostCharacterOf(cps[i]);
+        bool confirmed = false;
+        if (i >= 2)
+            for (const char32_t written : {char32_t{0}, h}) {  // as the line has it, and with ～ written out
+                std::vector<char32_t> around = {cps[i - 2], cps[i - 1], cps[i + 1]};
+                if (written) std::replace(around.begin(), around.end(), U'～', written);
+                const std::vector<char32_t> whole = {around[0], around[1], U'。', x, around[2]};
+                confirmed = confirmed || windows_.count(Window(whole, 0, 2, 4)) > 0;
+            }
+        static constexpr std::u32string_view formulaSigns = U"×÷±≠≈≤≥→←↑↓°′″℃‰§№＄";
+        const bool sign = formulaSigns.find(cps[i]) != std::u32string_view::npos;
+        const bool beginsWord = wordStarts_.count(utf8::Encode(std::vector<char32_t>{x, cps[i + 1]})) > 0;
+        if (!confirmed && sign && !beginsWord) {
+            ++counts.left;
+            continue;
+        }
+        ++(confirmed ? counts.confirmed : counts.byRule);
+        cps[i] = x;
+        cps.insert(cps.begin() + static_cast<std::ptrdiff_t>(i), U'。');
+        ++i;
+        ++mended;
+    }
+    if (mended) line = utf8::Encode(cps);
+    return mended;
+}
+
+int LostStopIndex::Count(std::string_view line) {
+    const std::vector<char32_t> cps = utf8::Decode(line);
+    int n = 0;
+    for (std::size_t i = 1; i + 1 < cps.size(); ++i) n += StandsBetweenChinese(cps, i);
+    return n;
 }
 
 int DropRepeatedLines(std::vector<std::string>& lines) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qjdata {
@@ -23,6 +24,35 @@ int MendPunctuation(std::string& line);
 bool HasAsciiPunctuation(std::string_view line);
 // Drops each line that repeats the line before it; returns how many were dropped.
 int DropRepeatedLines(std::vector<std::string>& lines);
+
+// A symbol of GBK's row A1 (from A1C0 on: ⊥ ♂ ◇ ∮ …) between two Chinese characters is, in
+// the sources, a lost "。" plus the character of row BA with the same second byte (⊥ A1CD
+// for 。和 BACD): a byte pair lost in the middle joined the two. Both sources mostly share the
+// damage; where one has the sentence whole it confirms the rule. Symbols that also stand in
+// formulas (× ≠ → …) are restored only there, or where the character and the one after
+// begin a modern word.
+class LostStopIndex {
+public:
+    void Add(std::string_view text);      // a text of the sources
+    void AddWord(std::string_view word);  // a modern word
+    void AddWordsOf(const LostStopIndex& other) {
+        wordStarts_.insert(other.wordStarts_.begin(), other.wordStarts_.end());
+    }
+    struct Counts {
+        int confirmed = 0;  // the other source has the sentence whole
+        int byRule = 0;     // no copy either way: the rule alone
+        int left = 0;       // contradicted, or a formula's sign
+    };
+    // Restores the symbols of the line; returns how many. A ～ of the line stands for the
+    // entry's character `head` (UTF-8), which the other source may write out.
+    int Mend(std::string& line, std::string_view head, Counts& counts) const;
+    // How many such symbols stand between Chinese characters in the line.
+    static int Count(std::string_view line);
+
+private:
+    std::unordered_set<std::string> windows_;     // two characters, "。", two characters
+    std::unordered_set<std::string> wordStarts_;  // the first two characters of modern words
+};
 
 // Byte offsets of the closing quotes ” that close no opening “ on their line.
 std::vector<std::size_t> OrphanCloses(std::string_view text);
