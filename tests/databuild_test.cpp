@@ -179,6 +179,23 @@ TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
     EXPECT_EQ(LostStopIndex::Count("～面⊥～悦色，～面。和"), 1);
 }
 
+TEST(Texts, DetailDebrisFirstLinesGoAndHomographHeadingsRead) {
+    struct Case {
+        std::vector<std::string> in, out;
+    } cases[] = {
+        {{"1", "bā", "(1)将食物扒入口中"}, {"bā", "(1)将食物扒入口中"}},
+        {{"小；", "大1", "dà", "大2", "dài"}, {"大（一）", "dà", "大（二）", "dài"}},
+        {{"td{font-family “宋体”}", "p{font-family “宋体”}", "大"}, {"大"}},
+        {{"大", "1", "大10", "小2"}, {"大", "1", "大10", "小2"}},  // a number inside, another head: as they are
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = c.in;
+        TidyDetail(lines, "大");
+        EXPECT_EQ(lines, c.out) << c.in.front();
+        EXPECT_FALSE(HasDetailLeftovers(lines, "大")) << c.in.front();
+    }
+}
+
 TEST(Texts, OpeningQuotesRestoredOnlyWhereOnePlaceFits) {
     QuoteIndex q;
     q.Add("大写作“壹”。最小的正整数");

@@ -105,6 +105,7 @@ void Explain(CharInfo& c, const SourceSet& s, ExplanationCounts& counts, BuildRe
         }
         r.repeatedLinesDropped += DropRepeatedLines(*text);
     }
+    r.detailLinesTidied += TidyDetail(c.xiangjie, c.utf8);
     for (std::string& l : c.jijie) r.quotesMendedBasic += s.quotes.Mend(l);
     for (std::string& l : c.xiangjie) r.quotesMendedDetail += s.quotes.Mend(l);
 }

@@ -30,6 +30,7 @@ struct TextDefects {
     int asciiPunctuation = 0;    // ASCII , ; ! ? or quotes between Chinese, ɑ, "～ ～"
     int repeatedLines = 0;       // a line that repeats the one before
     int lostStops = 0;           // a symbol of row A1 between Chinese characters (⊥ for 。和)
+    int detailLeftovers = 0;     // a debris first line of xiangjie, or a heading "刷2"
     long long medianLength = 0;  // of jijie, in characters
 };
 
@@ -48,7 +49,7 @@ struct BuildReport {
     // readings were not yet chosen by tier (the report's before figure).
     int commonWithHistoricalReadings = 0;
     int quotesMendedBasic = 0, quotesMendedDetail = 0, readingsCut = 0;
-    int punctuationMended = 0, repeatedLinesDropped = 0;
+    int punctuationMended = 0, repeatedLinesDropped = 0, detailLinesTidied = 0;
     LostStopIndex::Counts stops;
     int firstReadingByUse = 0;  // entries whose first reading the word list's use changed
     std::size_t idiomCount = 0, fullList = 0, miniList = 0;

@@ -44,6 +44,7 @@ TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const Source
         d.asciiPunctuation += ascii;
         d.repeatedLines += repeated;
         d.lostStops += stops;
+        d.detailLeftovers += HasDetailLeftovers(e.xiangjie, e.ch);
         d.englishGloss += english;
         d.codeLines += code;
         d.detailHeader += header;
@@ -94,23 +95,36 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         t.stockLinesDropped, t.detailHeadersDropped, t.englishLinesDropped, t.codeLinesDropped, t.numbersJoined,
         t.traditionalLines, t.traditionalFixed, t.cutLinesCompleted, t.readingLinesDropped, t.basicFromDetailText,
         r.quotesMendedBasic, r.quotesMendedDetail);
-    std::fprintf(
-        f,
-        "  defects over the 3,500 (before -> after): orphan \u201d mendable %d -> %d (any %d -> %d), raw header %d -> "
-        "%d, "
-        "detail header %d -> %d, English gloss %d -> %d, code lines %d -> %d, empty sense numbers %d -> %d, "
-        "cut senses %d -> %d, box drawing %d -> %d, lost characters %d -> %d, ASCII punctuation or look-alikes %d "
-        "-> %d, repeated lines %d -> %d, lost stops (A1 symbols between characters) %d -> %d, median jijie length %lld "
-        "-> "
-        "%lld\n",
-        b.orphanMendable, a.orphanMendable, b.orphanAny, a.orphanAny, b.rawHeader, a.rawHeader, b.detailHeader,
-        a.detailHeader, b.englishGloss, a.englishGloss, b.codeLines, a.codeLines, b.emptyNumbers, a.emptyNumbers,
-        b.cutSenses, a.cutSenses, b.boxDrawing, a.boxDrawing, b.lostCharacters, a.lostCharacters, b.asciiPunctuation,
-        a.asciiPunctuation, b.repeatedLines, a.repeatedLines, b.lostStops, a.lostStops, b.medianLength, a.medianLength);
+    // Each defect over the 3,500 common characters, in the sources' texts and in the built ones.
+    const struct {
+        const char* what;
+        long long before, after;
+    } defects[] = {
+        {"orphan \u201d the other source could mend", b.orphanMendable, a.orphanMendable},
+        {"orphan \u201d of any kind", b.orphanAny, a.orphanAny},
+        {"raw header", b.rawHeader, a.rawHeader},
+        {"detail header", b.detailHeader, a.detailHeader},
+        {"English gloss", b.englishGloss, a.englishGloss},
+        {"code lines", b.codeLines, a.codeLines},
+        {"empty sense numbers", b.emptyNumbers, a.emptyNumbers},
+        {"cut senses", b.cutSenses, a.cutSenses},
+        {"box drawing", b.boxDrawing, a.boxDrawing},
+        {"lost characters (runs of ?)", b.lostCharacters, a.lostCharacters},
+        {"ASCII punctuation or look-alikes", b.asciiPunctuation, a.asciiPunctuation},
+        {"repeated lines", b.repeatedLines, a.repeatedLines},
+        {"lost stops (A1 symbols between characters)", b.lostStops, a.lostStops},
+        {"xiangjie leftovers (debris first line, heading \u52372)", b.detailLeftovers, a.detailLeftovers},
+        {"median jijie length", b.medianLength, a.medianLength},
+    };
+    std::fprintf(f, "  defects over the 3,500 (before -> after):");
+    for (const auto& d : defects) std::fprintf(f, " %s %lld -> %lld;", d.what, d.before, d.after);
+    std::fprintf(f, "\n");
     std::fprintf(f,
-                 "  punctuation: marks mended %d, repeated lines dropped %d; lost stops restored %d where the other "
+                 "  punctuation: marks mended %d, repeated lines dropped %d, xiangjie lines tidied %d; lost stops "
+                 "restored %d where the other "
                  "source has the sentence whole, %d by the rule alone, %d left (a formula's sign)\n",
-                 r.punctuationMended, r.repeatedLinesDropped, r.stops.confirmed, r.stops.byRule, r.stops.left);
+                 r.punctuationMended, r.repeatedLinesDropped, r.detailLinesTidied, r.stops.confirmed, r.stops.byRule,
+                 r.stops.left);
     const IdiomCounts& i = r.idioms;
     std::fprintf(f,
                  "  idiom readings: from the other source %d, derived %d; syllables ok %d, from the other source %d, "

@@ -184,6 +184,56 @@ int LostStopIndex::Count(std::string_view line) {
     return n;
 }
 
+namespace {
+
+bool IsDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "早；" or "己；我；": characters each closed by "；", nothing else.
+bool IsBareList(std::string_view line) {
+    const std::vector<char32_t> cps = utf8::Decode(line);
+    if (cps.size() < 2 || cps.back() != U'；') return false;
+    for (std::size_t i = 0; i < cps.size(); ++i)
+        if (!(IsHan(cps[i]) || (cps[i] == U'；' && i > 0 && IsHan(cps[i - 1])))) return false;
+    return true;
+}
+
+bool IsDebrisFirstLine(std::string_view line) {
+    return IsDigits(line) || IsBareList(line) || line.find("font-family") != std::string_view::npos;
+}
+
+// "刷2" for the head 刷: the homograph's number, else 0.
+int HomographNumber(std::string_view line, std::string_view head) {
+    if (head.empty() || !line.starts_with(head)) return 0;
+    const std::string_view n = line.substr(head.size());
+    if (!IsDigits(n) || n.size() > 1 || n == "0") return 0;
+    return n[0] - '0';
+}
+
+}  // namespace
+
+int TidyDetail(std::vector<std::string>& lines, std::string_view head) {
+    int changed = 0;
+    while (!lines.empty() && IsDebrisFirstLine(lines.front())) {
+        lines.erase(lines.begin());
+        ++changed;
+    }
+    static constexpr std::string_view numerals[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    for (std::string& l : lines)
+        if (const int n = HomographNumber(l, head)) {
+            l = std::string(head) + "（" + std::string(numerals[n]) + "）";
+            ++changed;
+        }
+    return changed;
+}
+
+bool HasDetailLeftovers(const std::vector<std::string>& lines, std::string_view head) {
+    if (!lines.empty() && IsDebrisFirstLine(lines.front())) return true;
+    return std::any_of(lines.begin(), lines.end(),
+                       [head](const std::string& l) { return HomographNumber(l, head) != 0; });
+}
+
 int DropRepeatedLines(std::vector<std::string>& lines) {
     const std::size_t before = lines.size();
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());

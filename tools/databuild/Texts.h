@@ -54,6 +54,13 @@ private:
     std::unordered_set<std::string> wordStarts_;  // the first two characters of modern words
 };
 
+// The detailed text's leftovers: first lines that are debris (a bare number, an unlabelled
+// list like "早；", a style sheet's line) are dropped, and a homograph's heading "刷2" becomes
+// "刷（二）". `head` is the entry's character (UTF-8). Returns how many lines it changed.
+int TidyDetail(std::vector<std::string>& lines, std::string_view head);
+// What TidyDetail mends, still in the text (for the build's report).
+bool HasDetailLeftovers(const std::vector<std::string>& lines, std::string_view head);
+
 // Byte offsets of the closing quotes ” that close no opening “ on their line.
 std::vector<std::size_t> OrphanCloses(std::string_view text);
 
