@@ -287,14 +287,19 @@ TEST(Explanations, DetailWithoutRawLinesAndWithTheRightTraditionalForm) {
         "(象形。本义两点距离大)\n(3)\n时间久 [of long duration]\n(4)\n郑码rhm，u957f，gbkb3a4\n"
         "笔画数4，部首长，笔顺编号3154\n";
     ExplanationCounts counts;
-    EXPECT_EQ(
-        DetailFromXinhua("长", {&w}, {"長"}, {}, counts),
-        (std::vector<std::string>{"长1", "長", "cháng", "(1)(象形。本义两点距离大)", "(2)时间久 [of long duration]"}));
+    EXPECT_EQ(DetailFromXinhua("长", {&w}, {"長"}, {}, counts),
+              (std::vector<std::string>{"长1", "繁体：長", "cháng", "(1)(象形。本义两点距离大)",
+                                        "(2)时间久 [of long duration]"}));
     EXPECT_EQ(counts.traditionalFixed, 1);
     EXPECT_EQ(counts.detailHeadersDropped, 1);
     EXPECT_EQ(counts.englishLinesDropped, 1);
     EXPECT_EQ(counts.codeLinesDropped, 2);
     EXPECT_EQ(counts.emptyNumbersDropped, 1);
+
+    XinhuaWord two;  // two forms, the senses after them counted from 1
+    two.more = "(1)\n僥、儌\njiǎo\n(2)\n贪求不止\n(3)\n又如侥速\n";
+    EXPECT_EQ(DetailFromXinhua("侥", {&two}, {"僥"}, {"儌"}, counts),
+              (std::vector<std::string>{"繁体：僥、儌", "jiǎo", "(1)贪求不止", "(2)又如侥速"}));
 
     XinhuaWord oneLine;  // a whole detailed text on one line, the header first
     oneLine.more =

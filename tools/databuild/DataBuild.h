@@ -31,6 +31,7 @@ struct TextDefects {
     int repeatedLines = 0;       // a line that repeats the one before
     int lostStops = 0;           // a symbol of row A1 between Chinese characters (⊥ for 。和)
     int detailLeftovers = 0;     // a debris first line of xiangjie, or a heading "刷2"
+    int numberedForms = 0;       // "(1)僥、儌" before the reading: the form counted as a sense
     long long medianLength = 0;  // of jijie, in characters
 };
 

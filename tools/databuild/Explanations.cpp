@@ -439,6 +439,22 @@ std::vector<std::string> BasicFromXinhua(std::string_view ch, const std::vector<
     return out;
 }
 
+// "僥" or "僥、儌": the forms a block of the detailed text begins with.
+bool IsFormList(std::string_view line) {
+    const std::vector<char32_t> cps = utf8::Decode(line);
+    if (cps.empty() || cps.size() > 5 || !IsHan(cps.front()) || !IsHan(cps.back())) return false;
+    for (std::size_t i = 0; i < cps.size(); ++i)
+        if (i % 2 == 0 ? !IsHan(cps[i]) : cps[i] != U'、') return false;
+    return true;
+}
+
+bool NumbersAForm(const std::vector<std::string>& lines, std::size_t i) {
+    Reading r;
+    if (lines[i] == "(1)") return i + 2 < lines.size() && IsFormList(lines[i + 1]) && ParseReading(lines[i + 2], r);
+    return lines[i].starts_with("(1)") && IsFormList(std::string_view(lines[i]).substr(3)) && i + 1 < lines.size() &&
+           ParseReading(lines[i + 1], r);
+}
+
 std::vector<std::string> DetailFromXinhua(std::string_view ch, const std::vector<const XinhuaWord*>& words,
                                           const std::vector<std::string>& traditional,
                                           const std::vector<std::string>& variants, ExplanationCounts& counts) {
@@ -471,18 +487,18 @@ std::vector<std::string> DetailFromXinhua(std::string_view ch, const std::vector
                 const int n = std::stoi(l.substr(1));
                 if (n == 1) shift = 0;
                 Reading reading;
-                const bool form = n == 1 && i + 2 < kept.size() && utf8::Decode(kept[i + 1]).size() == 1 &&
-                                  IsHan(utf8::Decode(kept[i + 1])[0]) && ParseReading(kept[i + 2], reading);
+                const bool form =
+                    n == 1 && i + 2 < kept.size() && IsFormList(kept[i + 1]) && ParseReading(kept[i + 2], reading);
                 if (form) {
                     std::string t = kept[i + 1];
                     const bool known = t == ch ||
                                        std::find(traditional.begin(), traditional.end(), t) != traditional.end() ||
                                        std::find(variants.begin(), variants.end(), t) != variants.end();
-                    if (!known && traditional.size() == 1) {
+                    if (!known && traditional.size() == 1 && utf8::Decode(t).size() == 1) {
                         t = traditional.front();
                         ++counts.traditionalFixed;
                     }
-                    out.push_back(t);
+                    out.push_back("繁体：" + t);
                     ++counts.traditionalLines;
                     shift = 1;
                     ++i;

@@ -99,6 +99,10 @@ bool IsDetailHeaderLine(std::string_view line);
 bool IsEnglishGlossLine(std::string_view line);
 bool IsCodeLine(std::string_view line);
 bool IsEmptySenseNumber(std::string_view line);
+// "僥" or "僥、儌": the forms a block of the detailed text begins with.
+bool IsFormList(std::string_view line);
+// Does line i number the block's forms as sense (1) ("(1)" "僥、儌" "jiǎo", or "(1)僥、儌" "jiǎo")?
+bool NumbersAForm(const std::vector<std::string>& lines, std::size_t i);
 bool IsStockLine(std::string_view line);
 bool EndsInsideParenthesis(std::string_view line);
 

@@ -45,6 +45,9 @@ TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const Source
         d.repeatedLines += repeated;
         d.lostStops += stops;
         d.detailLeftovers += HasDetailLeftovers(e.xiangjie, e.ch);
+        bool numberedForm = false;
+        for (std::size_t i = 0; i < e.xiangjie.size(); ++i) numberedForm |= NumbersAForm(e.xiangjie, i);
+        d.numberedForms += numberedForm;
         d.englishGloss += english;
         d.codeLines += code;
         d.detailHeader += header;
@@ -114,6 +117,7 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         {"repeated lines", b.repeatedLines, a.repeatedLines},
         {"lost stops (A1 symbols between characters)", b.lostStops, a.lostStops},
         {"xiangjie leftovers (debris first line, heading \u52372)", b.detailLeftovers, a.detailLeftovers},
+        {"traditional form numbered as sense (1)", b.numberedForms, a.numberedForms},
         {"median jijie length", b.medianLength, a.medianLength},
     };
     std::fprintf(f, "  defects over the 3,500 (before -> after):");
