@@ -196,6 +196,25 @@ TEST(Texts, DetailDebrisFirstLinesGoAndHomographHeadingsRead) {
     }
 }
 
+TEST(Texts, ElementSymbolsAsChemistryWritesThem) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"金属元素。符号mn。银白色", "金属元素。符号Mn。银白色"},
+        {"[sodium]--元素符号na", "[sodium]--元素符号Na"},
+        {"金属元素 [manganese]--元素符号为mn", "金属元素 [manganese]--元素符号为Mn"},
+        {"金属元素，符号Hg。", "金属元素，符号Hg。"},
+        {"电荷量单位“库伦”的简称，符号c。", "电荷量单位“库伦”的简称，符号c。"},  // a unit, not an element
+        {"金属元素。符号tu（thulium）", "金属元素。符号tu（thulium）"},          // no such symbol: as the source has it
+    };
+    for (const Case& c : cases) {
+        std::string line = c.in;
+        CapitaliseElementSymbols(line);
+        EXPECT_EQ(line, c.out) << c.in;
+    }
+}
+
 TEST(Texts, OpeningQuotesRestoredOnlyWhereOnePlaceFits) {
     QuoteIndex q;
     q.Add("大写作“壹”。最小的正整数");

@@ -102,6 +102,7 @@ void Explain(CharInfo& c, const SourceSet& s, ExplanationCounts& counts, BuildRe
         for (std::string& l : *text) {
             s.stops.Mend(l, c.utf8, r.stops);
             r.punctuationMended += MendPunctuation(l);
+            r.elementSymbols += CapitaliseElementSymbols(l);
         }
         r.repeatedLinesDropped += DropRepeatedLines(*text);
     }

@@ -32,6 +32,7 @@ struct TextDefects {
     int lostStops = 0;           // a symbol of row A1 between Chinese characters (⊥ for 。和)
     int detailLeftovers = 0;     // a debris first line of xiangjie, or a heading "刷2"
     int numberedForms = 0;       // "(1)僥、儌" before the reading: the form counted as a sense
+    int elementSymbols = 0;      // "金属元素。符号mn"
     long long medianLength = 0;  // of jijie, in characters
 };
 
@@ -50,7 +51,7 @@ struct BuildReport {
     // readings were not yet chosen by tier (the report's before figure).
     int commonWithHistoricalReadings = 0;
     int quotesMendedBasic = 0, quotesMendedDetail = 0, readingsCut = 0;
-    int punctuationMended = 0, repeatedLinesDropped = 0, detailLinesTidied = 0;
+    int punctuationMended = 0, repeatedLinesDropped = 0, detailLinesTidied = 0, elementSymbols = 0;
     LostStopIndex::Counts stops;
     int firstReadingByUse = 0;  // entries whose first reading the word list's use changed
     std::size_t idiomCount = 0, fullList = 0, miniList = 0;

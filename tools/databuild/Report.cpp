@@ -17,6 +17,7 @@ TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const Source
         bool mendable = false, orphan = false, empty = false, cut = false, box = false, lost = false;
         bool english = false, code = false, header = false, ascii = false, repeated = false;
         int stops = 0;
+        bool element = false;
         for (const auto* lines : {&e.jijie, &e.xiangjie})
             for (const std::string& l : *lines) {
                 orphan |= !OrphanCloses(l).empty();
@@ -26,6 +27,8 @@ TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const Source
                 lost |= HasLostCharacters(l);
                 ascii |= HasAsciiPunctuation(l);
                 stops += LostStopIndex::Count(l);
+                std::string copy = l;
+                element |= CapitaliseElementSymbols(copy) > 0;
             }
         for (const auto* lines : {&e.jijie, &e.xiangjie})
             for (std::size_t i = 1; i < lines->size(); ++i) repeated |= (*lines)[i] == (*lines)[i - 1];
@@ -48,6 +51,7 @@ TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const Source
         bool numberedForm = false;
         for (std::size_t i = 0; i < e.xiangjie.size(); ++i) numberedForm |= NumbersAForm(e.xiangjie, i);
         d.numberedForms += numberedForm;
+        d.elementSymbols += element;
         d.englishGloss += english;
         d.codeLines += code;
         d.detailHeader += header;
@@ -118,6 +122,7 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         {"lost stops (A1 symbols between characters)", b.lostStops, a.lostStops},
         {"xiangjie leftovers (debris first line, heading \u52372)", b.detailLeftovers, a.detailLeftovers},
         {"traditional form numbered as sense (1)", b.numberedForms, a.numberedForms},
+        {"element symbols lower-cased", b.elementSymbols, a.elementSymbols},
         {"median jijie length", b.medianLength, a.medianLength},
     };
     std::fprintf(f, "  defects over the 3,500 (before -> after):");

@@ -234,6 +234,40 @@ bool HasDetailLeftovers(const std::vector<std::string>& lines, std::string_view 
                        [head](const std::string& l) { return HomographNumber(l, head) != 0; });
 }
 
+int CapitaliseElementSymbols(std::string& line) {
+    static constexpr std::string_view kElements[] = {
+        "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl",
+        "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se",
+        "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb",
+        "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er",
+        "Tm", "Yb", "Lu", "Hf", "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At",
+        "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No",
+        "Lr", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
+    const std::size_t element = line.find("元素");
+    if (element == std::string::npos) return 0;
+    int changed = 0;
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t at = line.find("符号", element); at != std::string::npos; at = line.find("符号", at + 1)) {
+        std::size_t b = at + std::string_view("符号").size();
+        for (const std::string_view joint : {"为", "是", "：", ":", " "})  // 符号为mn, 符号：mn
+            if (line.compare(b, joint.size(), joint) == 0) b += joint.size();
+        std::size_t e = b;
+        while (e < line.size() && isLetter(line[e])) ++e;
+        if (e == b || e - b > 2) continue;
+        std::string token = line.substr(b, e - b);
+        for (const std::string_view el : kElements) {
+            if (el.size() != token.size()) continue;
+            bool same = true;
+            for (std::size_t k = 0; k < el.size(); ++k) same = same && (el[k] | 0x20) == (token[k] | 0x20);
+            if (same && token != el) {
+                line.replace(b, token.size(), el);
+                ++changed;
+            }
+        }
+    }
+    return changed;
+}
+
 int DropRepeatedLines(std::vector<std::string>& lines) {
     const std::size_t before = lines.size();
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());

@@ -61,6 +61,10 @@ int TidyDetail(std::vector<std::string>& lines, std::string_view head);
 // What TidyDetail mends, still in the text (for the build's report).
 bool HasDetailLeftovers(const std::vector<std::string>& lines, std::string_view head);
 
+// An element's symbol the source lower-cased ("金属元素。符号mn"), written as chemistry writes
+// it (Mn); only after 元素 and 符号, and only a symbol of the periodic table. Returns how many.
+int CapitaliseElementSymbols(std::string& line);
+
 // Byte offsets of the closing quotes ” that close no opening “ on their line.
 std::vector<std::size_t> OrphanCloses(std::string_view text);
 
