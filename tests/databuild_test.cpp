@@ -215,6 +215,30 @@ TEST(Texts, ElementSymbolsAsChemistryWritesThem) {
     }
 }
 
+TEST(Texts, AnIdiomSourceGetsBackTheColonAfterItsTitle) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"孙犁《画的梦》千家万户的年画，给了我很多知识。”", "孙犁《画的梦》：“千家万户的年画，给了我很多知识。”"},
+        {"清·钱彩《说岳全传》第六十一回写出岳元帅父子受屈情节。”",
+         "清·钱彩《说岳全传》第六十一回：“写出岳元帅父子受屈情节。”"},
+        {"明·凌濛初《二刻拍案惊奇》卷三十八终日价没心没想。”", "明·凌濛初《二刻拍案惊奇》卷三十八：“终日价没心没想。”"},
+        {"李英儒《野火春风斗古城》第六章二她心生一计。”", "李英儒《野火春风斗古城》第六章二：“她心生一计。”"},
+        {"《论语·八佾》子曰‘《关雎》乐而不淫。’”", "《论语·八佾》：“子曰‘《关雎》乐而不淫。’”"},
+        {"《庄子》：无用之用。”", "《庄子》：“无用之用。”"},
+        {"老舍《四世同堂》七四自从他作了副县长。”",
+         "老舍《四世同堂》七四自从他作了副县长。”"},           // a chapter, or the passage?
+        {"《史记》：“高祖为人。”", "《史记》：“高祖为人。”"},  // whole already
+        {"《史记·高祖本纪》", "《史记·高祖本纪》"},            // no passage
+    };
+    for (const Case& c : cases) {
+        std::string s = c.in;
+        EXPECT_EQ(RestoreTitleColon(s), std::string(c.in) != c.out) << c.in;
+        EXPECT_EQ(s, c.out) << c.in;
+    }
+}
+
 TEST(Texts, OpeningQuotesRestoredOnlyWhereOnePlaceFits) {
     QuoteIndex q;
     q.Add("大写作“壹”。最小的正整数");

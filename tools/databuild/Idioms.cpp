@@ -235,6 +235,7 @@ void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopInd
         counts.titleMarksBalanced += BalanceTitleMarks(t);
         stops.Mend(t, "", counts.lostStops);
         counts.quotesMended += quotes.Mend(t);
+        if (f == &IdiomTexts::source) counts.titleColonsRestored += RestoreTitleColon(t);
         id.texts.*f = Trimmed(t);
     };
     field(&IdiomTexts::explanation);

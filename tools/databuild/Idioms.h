@@ -42,6 +42,7 @@ struct IdiomCounts {
     int privateUseMended = 0;
     int privateUseLeft = 0;
     int quotesMended = 0;
+    int titleColonsRestored = 0;      // 出处 "《画的梦》千家万户……”" given back its "：“"
     LostStopIndex::Counts lostStops;  // ⊥ for 。和 and the like
     int titleMarksBalanced = 0;
     int leadingStops = 0;

@@ -7,6 +7,7 @@
 
 namespace qjdata {
 namespace utf8 = qj::utf8;
+using namespace std::literals;
 namespace {
 
 constexpr std::string_view kOpen = "“", kClose = "”", kColon = "：";
@@ -266,6 +267,44 @@ int CapitaliseElementSymbols(std::string& line) {
         }
     }
     return changed;
+}
+
+bool RestoreTitleColon(std::string& source) {
+    const std::vector<char32_t> cps = utf8::Decode(source);
+    const auto close = std::find(cps.begin(), cps.end(), U'”');
+    if (close == cps.end() || std::find(cps.begin(), cps.end(), U'“') != cps.end()) return false;
+    const auto title = std::find(cps.begin(), close, U'》');
+    if (title == close) return false;
+    static constexpr std::u32string_view numerals = U"〇零一二三四五六七八九十百千0123456789";
+    static constexpr std::u32string_view units = U"回章场卷节幕部集篇折出首则段";
+    auto numeral = [](char32_t c) { return numerals.find(c) != std::u32string_view::npos; };
+    auto p = title + 1;
+    // The chapter: 第六十一回, 第六章二, 卷三十八; numerals alone are no sure chapter.
+    auto q = p;
+    const bool volume = q != close && *q == U'卷';
+    if (q != close && (*q == U'第' || volume)) ++q;
+    const auto digits = q;
+    while (q != close && numeral(*q)) ++q;
+    if (q != digits && ((q != close && units.find(*q) != std::u32string_view::npos) || volume)) {
+        if (q != close && units.find(*q) != std::u32string_view::npos) ++q;
+        while (q != close && numeral(*q)) ++q;
+        p = q;
+    }
+    // Two numerals or more where the passage would begin may be a bare chapter (七四).
+    auto r = p;
+    while (r != close && U"〇零一二三四五六七八九十0123456789"sv.find(*r) != std::u32string_view::npos) ++r;
+    if (p == close || r - p >= 2) return false;
+    std::vector<char32_t> out(cps.begin(), p);
+    if (*p == U'：') {
+        out.push_back(U'：');
+        ++p;
+    } else {
+        out.push_back(U'：');
+    }
+    out.push_back(U'“');
+    out.insert(out.end(), p, cps.end());
+    source = utf8::Encode(out);
+    return true;
 }
 
 int DropRepeatedLines(std::vector<std::string>& lines) {

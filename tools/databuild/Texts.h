@@ -65,6 +65,12 @@ bool HasDetailLeftovers(const std::vector<std::string>& lines, std::string_view 
 // it (Mn); only after 元素 and 符号, and only a symbol of the periodic table. Returns how many.
 int CapitaliseElementSymbols(std::string& line);
 
+// An idiom's source "孙犁《画的梦》千家万户的年画……。”" that lost the "：“" between the
+// title (and its chapter: 第六十一回, 卷三十八) and the passage: restored when the passage
+// closes with ” and nothing opens it. A passage that begins with two numerals or more is
+// left, since it cannot be told from a bare chapter (七四). Returns whether it mended.
+bool RestoreTitleColon(std::string& source);
+
 // Byte offsets of the closing quotes ” that close no opening “ on their line.
 std::vector<std::size_t> OrphanCloses(std::string_view text);
 
