@@ -563,16 +563,21 @@ std::string StarDictFolder() {
     return folder;
 }
 
-// Wall time of one run, its output thrown away; -1 when it could not be run. Spawned, not
-// forked: a copy of this large process would cost more than the run.
-double RunOnce(const std::vector<std::string>& argv, const std::string& home) {
+// Starts a program with its output thrown away and the environment given values of its own
+// ("HOME=…"); -1 when it could not be started. Spawned, not forked: a copy of this large
+// process would cost more than the run.
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& set) {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (!std::string_view(*e).starts_with("HOME=")) env.emplace_back(*e);
-    env.push_back("HOME=" + home);
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (std::none_of(set.begin(), set.end(),
+                         [v](const std::string& s) { return v.starts_with(s.substr(0, s.find('=') + 1)); }))
+            env.emplace_back(*e);
+    }
+    env.insert(env.end(), set.begin(), set.end());
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -580,11 +585,17 @@ double RunOnce(const std::vector<std::string>& argv, const std::string& home) {
     posix_spawn_file_actions_init(&io);
     posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
-    const auto t0 = Clock::now();
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, args[0], &io, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&io);
-    if (rc != 0) return -1;
+    return rc == 0 ? pid : -1;
+}
+
+// Wall time of one run; -1 when it could not be run.
+double RunOnce(const std::vector<std::string>& argv, const std::string& home) {
+    const auto t0 = Clock::now();
+    const pid_t pid = Spawn(argv, {"HOME=" + home});
+    if (pid < 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status)) return -1;
@@ -633,27 +644,9 @@ long ResidentAfterStartKb(const std::string& program) {
     const std::string run = TheStage().dir + "/run";
     fs::create_directories(run);
     fs::permissions(run, fs::perms::owner_all, fs::perm_options::replace);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string_view v(*e);
-        if (!v.starts_with("QT_QPA_PLATFORM=") && !v.starts_with("XDG_RUNTIME_DIR=") && !v.starts_with("HOME="))
-            env.emplace_back(*e);
-    }
-    env.push_back("QT_QPA_PLATFORM=offscreen");
-    env.push_back("XDG_RUNTIME_DIR=" + run);
-    env.push_back("HOME=" + TheStage().dir);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    char* args[] = {const_cast<char*>(program.c_str()), nullptr};
-    posix_spawn_file_actions_t io;
-    posix_spawn_file_actions_init(&io);
-    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &io, nullptr, args, envp.data());
-    posix_spawn_file_actions_destroy(&io);
-    if (rc != 0) return 0;
+    const pid_t pid =
+        Spawn({program}, {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + run, "HOME=" + TheStage().dir});
+    if (pid < 0) return 0;
     usleep(1500 * 1000);  // shown, its index files read, idle
     long kb = 0;
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");

@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "platform/ScopeExit.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QIODevice>
@@ -8,7 +10,6 @@
 #include <fcntl.h>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -129,10 +130,7 @@ bool TSingleInstance::HandToRunning(const QStringList& args, int timeoutMs) {
     if (name_.isEmpty()) return false;
     const int fd = Connect(name_, timeoutMs);
     if (fd < 0) return false;
-    const std::unique_ptr<int, void (*)(int*)> closing(new int(fd), [](int* p) {
-        close(*p);
-        delete p;
-    });
+    const ScopeExit closing([fd] { close(fd); });
     if (!PeerIsMe(fd)) return false;
     QByteArray message;
     {

@@ -14,8 +14,6 @@ namespace utf8 = qj::utf8;
 
 namespace {
 
-bool IsHan(char32_t cp) { return (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || cp >= 0x20000; }
-
 bool IsPinyinLetter(char32_t cp) {
     if (cp >= 'a' && cp <= 'z') return true;
     if (cp >= 0xC0 && cp <= 0x24F) return true;  // the marked vowels

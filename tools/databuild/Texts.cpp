@@ -30,8 +30,6 @@ std::size_t CountChars(std::string_view s) {
     return n;
 }
 
-bool IsHan(char32_t cp) { return (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || cp >= 0x20000; }
-
 // What may stand on either side of a Chinese comma: a character, or Chinese punctuation.
 bool IsChineseSide(char32_t cp) {
     return IsHan(cp) || cp == U'～' || cp == U'“' || cp == U'”' || cp == U'‘' || cp == U'’' || cp == U'）' ||
@@ -103,6 +101,7 @@ namespace {
 
 // The character of row BA that a symbol of row A1 stands for, or 0 when it is no such symbol.
 char32_t LostCharacterOf(char32_t symbol) {
+    if (symbol < 0x80 || IsHan(symbol)) return 0;  // most of what stands between characters
     const std::string gbk = qj::codec::Utf8ToGbk(utf8::Encode(symbol));
     if (gbk.size() != 2 || static_cast<unsigned char>(gbk[0]) != 0xA1 || static_cast<unsigned char>(gbk[1]) < 0xC0)
         return 0;
@@ -295,12 +294,8 @@ bool RestoreTitleColon(std::string& source) {
     while (r != close && U"〇零一二三四五六七八九十0123456789"sv.find(*r) != std::u32string_view::npos) ++r;
     if (p == close || r - p >= 2) return false;
     std::vector<char32_t> out(cps.begin(), p);
-    if (*p == U'：') {
-        out.push_back(U'：');
-        ++p;
-    } else {
-        out.push_back(U'：');
-    }
+    if (*p == U'：') ++p;  // the colon stayed, the quote went
+    out.push_back(U'：');
     out.push_back(U'“');
     out.insert(out.end(), p, cps.end());
     source = utf8::Encode(out);
@@ -312,6 +307,8 @@ int DropRepeatedLines(std::vector<std::string>& lines) {
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     return static_cast<int>(before - lines.size());
 }
+
+bool IsHan(char32_t cp) { return (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || cp >= 0x20000; }
 
 int MapBoxDrawing(std::string& text) {
     int changed = 0;

@@ -8,6 +8,9 @@
 
 namespace qjdata {
 
+// A Chinese character: the unified ideographs, their extensions and the compatibility block.
+bool IsHan(char32_t cp);
+
 // Box-drawing characters that stand for other marks in the sources: ╝ after a zhuyin
 // letter is the fourth-tone mark ˋ; ╠ is a dash, written "--" before a citation (as the
 // sources write every other citation) and "—" elsewhere (dates, ranges, formulas).
