@@ -11,6 +11,7 @@
 #include "detail/MeaningSearch.h"
 #include "detail/StrokeData.h"
 #include "dict/BuShouTable.h"
+#include "platform/TextLines.h"
 #include "dict/CharSearch.h"
 #include "dict/Records.h"
 #include "platform/GbkCodec.h"
@@ -91,6 +92,10 @@ TEST_F(RealDat, CharacterIndexRecordsAreWellFormedAndEveryReadingIsPinyin) {
     ASSERT_EQ(d.size(), dict::RavOdiRecordCount * dict::RavOdiRecordSize);
     const auto rows = Rows("RavOdi.db", "SELECT py FROM xhzd ORDER BY id");
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(dict::RavOdiRecordCount));
+    // The tone table holds the readings the index searches; the entry may show more (the
+    // 1983 dictionary's), never fewer.
+    const std::vector<std::string> toneLines = qj::SplitLines(Read("PinYinTone.txt"));
+    ASSERT_GE(toneLines.size(), static_cast<std::size_t>(dict::RavOdiRecordCount));
     std::set<std::string> chars;
     int withoutReading = 0;
     for (int i = 0; i < dict::RavOdiRecordCount; ++i) {
@@ -104,7 +109,9 @@ TEST_F(RealDat, CharacterIndexRecordsAreWellFormedAndEveryReadingIsPinyin) {
         // Every reading is syllables of Mandarin with their tones (瓧 shi2wa3 is one reading);
         // the index holds them toneless and distinct.
         std::vector<std::string> toneless;
-        for (const std::string& numbered : qjdata::SplitOn(rows[static_cast<std::size_t>(i)][0], ',')) {
+        const std::vector<std::string> shown = qjdata::SplitOn(rows[static_cast<std::size_t>(i)][0], ',');
+        for (const std::string& numbered : qjdata::SplitOn(toneLines[static_cast<std::size_t>(i)], ',')) {
+            ASSERT_NE(std::find(shown.begin(), shown.end(), numbered), shown.end()) << numbered;
             if (numbered.empty()) continue;
             std::string letters, all;
             for (char c : numbered) {
@@ -119,8 +126,8 @@ TEST_F(RealDat, CharacterIndexRecordsAreWellFormedAndEveryReadingIsPinyin) {
             ASSERT_TRUE(letters.empty()) << numbered;
             if (std::find(toneless.begin(), toneless.end(), all) == toneless.end()) toneless.push_back(all);
         }
-        // The entry shows the most used reading first; the index keeps the order the pinyin
-        // search was built on. Both hold the same readings, unless the field is full.
+        // The tone table gives the most used reading first; the index keeps the order the
+        // pinyin search was built on. Both hold the same readings, unless the field is full.
         std::string joined;
         for (const std::string& t : toneless) joined += (joined.empty() ? "" : ",") + t;
         std::vector<std::string> indexed = qjdata::SplitOn(std::string(readings), ',');
@@ -202,7 +209,7 @@ TEST_F(RealDat, CommonCharacterTextsAreCleanAndCoverageHolds) {
     EXPECT_EQ(d.boxDrawing, 0);
     EXPECT_LT(d.medianLength, 200);
     // The coverage does not fall below what the data sets gave before their texts were cleaned.
-    EXPECT_GE(basic, 14779);
+    EXPECT_GE(basic, 14778);  // 瞭 lost 睺's text (hóu 半盲) and points at 了
     EXPECT_GE(detailed, 7047);
     EXPECT_GE(basic + pointer, 14779 + 2683);
     EXPECT_GE(basic + pointer + english, 14779 + 2683 + 1456);

@@ -2,11 +2,13 @@
 // explanations, idioms.
 #include "Explanations.h"
 #include "Idioms.h"
+#include "Modern.h"
 #include "Pinyin.h"
 #include "Readings.h"
 #include "Sources.h"
 #include "Strokes.h"
 #include "Texts.h"
+#include "platform/GbkCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,16 @@ using namespace qjdata;
 namespace {
 
 Syllable S(const char* toneless, int tone) { return Syllable{toneless, tone}; }
+
+std::vector<Reading> Readings(std::initializer_list<const char*> marked) {
+    std::vector<Reading> out;
+    for (const char* m : marked) {
+        Reading r;
+        EXPECT_TRUE(ParseReading(m, r)) << m;
+        out.push_back(r);
+    }
+    return out;
+}
 
 std::vector<std::string> Marked(const std::vector<Reading>& r) {
     std::vector<std::string> out;
@@ -501,4 +513,208 @@ TEST(Readings, OrderedByTheWordsTheyStandIn) {
     std::vector<Reading> none = readings({"hǎo", "hào"});
     OrderByUse(none, use.Of(U'好'));
     EXPECT_EQ(JoinMarked(none), "hǎo,hào");
+}
+
+TEST(Readings, TheDictionaryFirstReadingGivesWayOnlyToAFarCommonerOne) {
+    ReadingUse use;
+    use.Add("为", "wèi", 3e-7);  // the list reads 为 alone as wèi
+    use.Add("成为", "chéng wéi", 1e-7);
+    use.Add("了", "le", 9e-7);
+    use.Add("了解", "liǎo jiě", 2e-8);
+    Reading wei, liao;
+    ASSERT_TRUE(ParseReading("wéi", wei));
+    ASSERT_TRUE(ParseReading("liǎo", liao));
+    std::vector<Reading> w = Readings({"wèi", "wéi"}), l = Readings({"le", "liǎo"});
+    KeepDictionaryFirst(w, wei, use.Of(U'为'));   // 3 times as much: the dictionary stands
+    KeepDictionaryFirst(l, liao, use.Of(U'了'));  // 45 times: the particle stays first
+    EXPECT_EQ(JoinMarked(w), "wéi,wèi");
+    EXPECT_EQ(JoinMarked(l), "le,liǎo");
+}
+
+TEST(Modern, BlocksOfTheDetailedTextOnePerReading) {
+    const XinhuaWord w{"",
+                       "重\nchóng\n(1)\n重复 [repeat]\n重2\nzhòng\n(1)\n古义\n"
+                       "重1\nzhòng\u3000ㄓㄨㄥ\u255d\n(1)\n分量较大：～负。\n(2)\n\n"
+                       "郑码mekb，u91cd，gbkd6d8\n笔画数9，部首里，笔顺编号312511211\nagain；\n"
+                       "重2\n（重）\nchóng\u3000ㄔㄨㄥˊ\n(1)\n再～复。\n〔～庆〕地名。\n郑码mekb\n"
+                       "重1\nzhòng\u3000ㄓㄨㄥ\u255d\n(1)\n一个副本\n"};
+    const std::vector<ModernBlock> b = ModernBlocks("重", {&w});
+    ASSERT_EQ(b.size(), 2u);  // blocks without zhuyin are the detailed text's; the second zhòng is a copy
+    EXPECT_EQ(b[0].reading.Marked(), "zhòng");
+    EXPECT_EQ(b[0].senses, (std::vector<std::string>{"(1)分量较大：～负。"}));  // an empty (2) dropped
+    EXPECT_EQ(b[1].reading.Marked(), "chóng");
+    EXPECT_EQ(b[1].senses, (std::vector<std::string>{"(1)再～复。", "〔～庆〕地名。"}));
+    EXPECT_EQ(BasicFromModern(b),
+              (std::vector<std::string>{"zhòng", "(1)分量较大：～负。", "chóng", "(1)再～复。", "〔～庆〕地名。"}));
+}
+
+TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
+    WordList words;
+    for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然"}) words.AddKnown(w);
+    struct Case {
+        const char *ch, *sense, *after;
+        ColonRepair how;
+    };
+    for (const Case& c : {
+             Case{"地", "(1)人类生长活动的所在～球（行星）。～心说。", "(1)人类生长活动的所在：～球（行星）。～心说。",
+                  ColonRepair::ByWord},
+             Case{"地", "(10)底子质～。", "(10)底子：质～。", ColonRepair::ByWord},  // 质地, not 地 alone
+             Case{"旨", "皇帝命令或传达皇帝的命令～付。～召。", "皇帝命令或传达皇帝的命令：～付。～召。",
+                  ColonRepair::ByTilde},
+             // 结束完～ could be 结束：完了 or 结束完：了; 完了 is unknown, so it stays.
+             Case{"了", "(2)完结，结束完～。～结。", "(2)完结，结束完～。～结。", ColonRepair::Left},
+             Case{"了", "4.能干她可～得。", "4.能干她可～得。", ColonRepair::Left},
+             Case{"刷", "〔～白〕色白而略微发青。", "〔～白〕色白而略微发青。", ColonRepair::NotGlued},
+             Case{"了", "1.明白：～然。", "1.明白：～然。", ColonRepair::NotGlued},
+             Case{"了", "助词。", "助词。", ColonRepair::NotGlued},
+         }) {
+        std::string s = c.sense;
+        EXPECT_EQ(RestoreExampleColon(s, c.ch, words), c.how) << c.sense;
+        EXPECT_EQ(s, c.after);
+        EXPECT_EQ(IsGluedSense(s), c.how == ColonRepair::Left) << s;
+    }
+}
+
+TEST(Modern, ARecordIsTakenOnlyWhereItIsTheCharactersOwnModernText) {
+    const std::set<Syllable> di = {S("di", 4), S("de", 5)};
+    const XinhuaWord w{"", "地1\ndì\u3000ㄉㄧ\u255d\n(1)\n所在：～球。\n(2)\n陆地：陆～。\n郑码b\n"};
+    const std::vector<ModernBlock> blocks = ModernBlocks("地", {&w});
+    auto record = [](const char* text) { return nlohmann::ordered_json::parse(text); };
+    struct Case {
+        const char* json;
+        bool fits;
+    };
+    for (
+        const Case& c : {
+            Case{R"({"pronunciations":[{"pinyin":"dì","explanations":[{"details":["1.所在～球。","2.陆～。"]}]}]})",
+                 true},
+            // 第's senses under 地: no 地, no ～
+            Case{R"({"pronunciations":[{"pinyin":"dì","explanations":[{"details":["次序：第一。次第。","姓。"]}]}]})",
+                 false},
+            // a reading that is not modern (烟 yīn, yū)
+            Case{R"({"pronunciations":[{"pinyin":"dǐ","explanations":[{"details":["1.所在～球。"]}]}]})", false},
+            // a word origin or a quotation among the senses
+            Case{
+                R"j({"pronunciations":[{"pinyin":"dì","explanations":[{"contents":["(形声。从土，也声)"],"details":["1.所在～球。"]}]}]})j",
+                false},
+            // names the character, but shares no example with the modern block
+            Case{R"({"pronunciations":[{"pinyin":"dì","explanations":[{"details":["1.～方。","2.～道。"]}]}]})", false},
+        })
+        EXPECT_EQ(DetailRecordFits(record(c.json), "地", di, blocks), c.fits) << c.json;
+    EXPECT_TRUE(
+        DetailRecordFits(record(R"({"pronunciations":[{"pinyin":"dì","explanations":[{"details":["1.～方。"]}]}]})"),
+                         "地", di, {}));  // no block to compare with
+}
+
+TEST(Modern, ReadingsTheEntryLacksAreNotExplainedAndTheCommonestComesFirst) {
+    std::vector<std::string> lines = {"不计", "yū", "1.枯萎。", "yīn", "1.通“禋”。", "yán", "1.烟雾。"};
+    EXPECT_EQ(RelabelTones(lines, Readings({"yān", "yīn"})), 1);  // yán: the entry's yān
+    EXPECT_EQ(OrderReadingGroups(lines, Readings({"yān", "yīn"})), 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"不计", "yān", "1.烟雾。", "yīn", "1.通“禋”。"}));
+    std::vector<std::string> lost = {"wēi",        "4.高。", "5.正。",    "1.讲正直的话。", "未编号", "2.使人吃惊的话",
+                                     "7.星宿名。", "wéi",    "1.另一读。"};
+    EXPECT_EQ(DropRestartedRuns(lost), 3);
+    EXPECT_EQ(lost, (std::vector<std::string>{"wēi", "4.高。", "5.正。", "7.星宿名。", "wéi", "1.另一读。"}));
+    std::vector<std::string> two = {"jī", "1.嫉妒。", "jǐ", "1.又。"};
+    EXPECT_EQ(RelabelTones(two, Readings({"jí", "jǐ"})), 0);  // jǐ is there: jī could be either
+}
+
+TEST(Modern, TheCommonestWordsWithTheirCitationReadings) {
+    WordList list;
+    list.Add("长期", "cháng qī", 4e-8);
+    list.Add("增长", "zēng zhǎng", 5e-8);
+    list.Add("长安", "cháng ān", 1e-8);
+    list.Add("一长一短", "yì cháng yí duǎn", 1e-9);
+    list.Add("长", "cháng", 9e-7);            // the character alone is no word with it
+    list.Add("長遠", "cháng yuǎn", 3e-8);     // not in the 2-byte GBK of the databases: left out
+    list.Add("长长久久", "cháng jiǔ", 1e-7);  // not syllable for syllable
+    auto fits = [](const std::string& w) { return w.find("遠") == std::string::npos; };
+    const auto got = list.WordsWith(U'长', 3, fits);
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{
+                       {"增长", "zēngzhǎng"}, {"长期", "chángqī"}, {"长安", "cháng'ān"}}));
+    EXPECT_EQ(list.WordsWith(U'长', 12, fits).back(),
+              (std::pair<std::string, std::string>{"一长一短", "yīchángyīduǎn"}));
+    EXPECT_TRUE(list.Knows("長遠"));
+    EXPECT_FALSE(list.Knows("长久"));
+}
+
+TEST(Texts, ATextReadOneByteOffIsTold) {
+    BigramCounts bigrams;
+    bigrams.Add("任昉深相叹异，常曰");
+    bigrams.Add("其道可以大美兴");
+    const auto gbk = [](const std::string& utf8) { return qj::codec::Utf8ToGbk(utf8); };
+    for (const char* garbled : {"《梁书·伏挺传》父友人乐安任肷钕嗵疽欤常曰‘此子日下无双。’”",
+                                "《淮南子·空嫜怠菲涞揽梢源竺佬耍而难以算计举也。"})
+        EXPECT_TRUE(HasShiftedGbk(garbled, gbk(garbled), bigrams)) << garbled;
+    // Rare characters of a real text stay: read one byte off they give nothing the sources have.
+    for (const char* whole : {"魑魅魍魉，莫能逢之。", "此子日下无双。", "乐安任昉深相叹异，常曰"})
+        EXPECT_FALSE(HasShiftedGbk(whole, gbk(whole), bigrams)) << whole;
+}
+
+TEST(Idioms, EverydayIdiomsTakeTheListsStandardReadingAndNoTextIsShownOneByteOff) {
+    IdiomSet set([](const std::string& u) {
+        bool lossless = true;
+        std::string g = qj::codec::Utf8ToGbk(u, &lossless);
+        return lossless ? g : std::string();
+    });
+    set.AddXinhua("一帆风顺", "yī fán fēng shùn", {"船挂着满帆顺风行驶。", "", ""});
+    set.AddXinhua("如虎得翼", "rú hǔ dé yì", {"", "", ""});
+    set.AddXinhua("卑谄足恭", "bēi chǎn jù gōng", {"足：音“巨”。过分恭敬。", "", ""});
+    set.AddXinhua("帆樯林立", "fān qiáng lín lì", {"", "", ""});
+    set.AddXinhua("日下无双", "rì xià wú shuāng", {"", "《梁书》乐安任肷钕嗵疽欤常曰", ""});
+    set.AddBysyk({{"1", "日下无双", "rì  xià  wú  shuāng", "京城无人可比。", "", "", ""}});
+    std::map<char32_t, std::set<Syllable>> any = {{U'一', {S("yi", 1)}},
+                                                  {U'帆', {S("fan", 1), S("fan", 2)}},
+                                                  {U'风', {S("feng", 1)}},
+                                                  {U'顺', {S("shun", 4)}},
+                                                  {U'如', {S("ru", 2)}},
+                                                  {U'虎', {S("hu", 3)}},
+                                                  {U'得', {S("de", 2), S("de", 5)}},
+                                                  {U'翼', {S("yi", 4)}},
+                                                  {U'卑', {S("bei", 1)}},
+                                                  {U'谄', {S("chan", 3)}},
+                                                  {U'足', {S("zu", 2), S("ju", 4)}},
+                                                  {U'恭', {S("gong", 1)}},
+                                                  {U'樯', {S("qiang", 2)}},
+                                                  {U'林', {S("lin", 2)}},
+                                                  {U'立', {S("li", 4)}},
+                                                  {U'日', {S("ri", 4)}},
+                                                  {U'下', {S("xia", 4)}},
+                                                  {U'无', {S("wu", 2)}},
+                                                  {U'双', {S("shuang", 1)}}};
+    std::map<char32_t, std::set<Syllable>> standard = any;
+    standard[U'帆'] = {S("fan", 1)};
+    std::map<std::string, double> frequency = {{"一帆风顺", 1.3e-10}, {"如虎得翼", 5e-11}, {"卑谄足恭", 5e-11}};
+    CharReadingsLookup lookup;
+    lookup.any = [&](char32_t c) -> const std::set<Syllable>& { return any[c]; };
+    lookup.chosen = [&](char32_t c) {
+        std::vector<Reading> r;
+        for (const Syllable& s : any[c]) r.push_back(Reading{{s}});
+        return r;
+    };
+    lookup.standard = [&](char32_t c) -> const std::set<Syllable>& { return standard[c]; };
+    lookup.frequency = [&](const std::string& w) { return frequency.count(w) ? frequency[w] : 0.0; };
+    BigramCounts bigrams;
+    bigrams.Add("任昉深相叹异，常曰");
+    IdiomCounts counts;
+    set.Build(lookup,
+              {{"一帆风顺", "yì fān fēng shùn"},
+               {"如虎得翼", "rú hǔ de yì"},
+               {"卑谄足恭", "bēi chǎn zú gōng"},
+               {"帆樯林立", "fán qiáng lín lì"}},
+              counts, nullptr, &bigrams);
+    auto reading = [&](const char* w) {
+        std::string s;
+        for (const Syllable& y : set.All()[set.IndexOf(w)].syllables) s += (s.empty() ? "" : " ") + y.Marked();
+        return s;
+    };
+    EXPECT_EQ(reading("一帆风顺"), "yī fān fēng shùn");  // fán is no standard reading of 帆
+    EXPECT_EQ(reading("如虎得翼"), "rú hǔ dé yì");       // a neutral tone heard in speech
+    EXPECT_EQ(reading("卑谄足恭"), "bēi chǎn jù gōng");  // the idiom's own text glosses 足
+    EXPECT_EQ(reading("帆樯林立"), "fān qiáng lín lì");  // not in everyday use: the source stands
+    EXPECT_EQ(counts.syllablesFromWordListAgainstSource, 1);
+    const Idiom& rx = set.All()[set.IndexOf("日下无双")];
+    EXPECT_EQ(rx.texts.source, "");  // no copy that is whole
+    EXPECT_EQ(rx.texts.explanation, "京城无人可比。");
+    EXPECT_EQ(counts.garbledEmptied, 1);
 }

@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "db/Schema.h"
 #include "detail/DetailView.h"
 #include "detail/MeaningSearch.h"
 #include "platform/GbkCodec.h"
@@ -15,7 +16,7 @@ using namespace qj;
 using qjtest::U8;
 
 TEST(DetailView, CharacterEntryBytesExactly) {
-    detail::RavOdiEntry e{"中", "zhōng,zhòng", "zhong1,zhong4", "丨", "khk", "简", "一<br>二<br>三", 4};
+    detail::RavOdiEntry e{"中", "zhōng,zhòng", "zhong1,zhong4", "丨", "khk", "简", "一<br>二<br>三", 4, "", ""};
     const std::string hy(49, '-');
     EXPECT_EQ(detail::FormatRavOdiEntry(e),
               "\r\n\xBA\xBA\xD7\xD6\xA3\xBA"
@@ -31,6 +32,16 @@ TEST(DetailView, CharacterEntryBytesExactly) {
     EXPECT_NE(t.find("(笔画数：)"), std::string::npos);  // an empty count shows nothing, not 0
     EXPECT_NE(t.find("\r\n简介：\r\n"), std::string::npos);
     EXPECT_EQ(detail::ReplaceBr("<br><br>a<BR>"), "\r\n\r\na<BR>");
+}
+
+TEST(DetailView, TraditionalFormsAndWordsStandUnderTheHeadLine) {
+    detail::RavOdiEntry e{"长", "cháng", "chang2", "长", "tayi", "简", "详", 4, "", ""};
+    e.fanti = "長";
+    e.zuci = "长期(chángqī)";
+    const std::string t = detail::FormatRavOdiEntry(e);
+    EXPECT_NE(t.find("(五笔：tayi)\r\n繁体：長\r\n组词：" + e.zuci + "\r\n---"), std::string::npos) << t;
+    e.fanti.clear();
+    EXPECT_EQ(detail::FormatRavOdiEntry(e).find("繁体"), std::string::npos);
 }
 
 TEST(DetailView, IdiomEntryBytesExactly) {
@@ -62,6 +73,24 @@ TEST(Database, QueryByIdReadsByNameAndClosesEveryTime) {
     e = detail::ReadRavOdiEntry(conn, query, 2);
     EXPECT_EQ(e.zi, "\xFE\x71");
     EXPECT_FALSE(e.bihua.has_value());
+
+    EXPECT_EQ(e.fanti, "");  // a file without the table of forms and words
+    {
+        db::TDbWriter w(path + ".more", qjtest::FixturePassword);
+        w.Exec(db::schema::CreateXhzd);
+        w.Exec(db::schema::CreateMore);
+        w.Insert(db::schema::InsertXhzd, {1LL, U8(u8"长"), "", "", "", 4LL, "", "", ""});
+        w.Insert(db::schema::InsertXhzd, {2LL, U8(u8"丨"), "", "", "", 1LL, "", "", ""});
+        w.Insert(db::schema::InsertMore, {1LL, U8(u8"長"), U8(u8"长期(chángqī)")});
+        w.Commit();
+        conn.SetDatabase(path + ".more", qjtest::FixturePassword);
+        const detail::RavOdiEntry more = detail::ReadRavOdiEntry(conn, query, 1);
+        EXPECT_EQ(more.fanti, "長");
+        EXPECT_EQ(more.zuci, codec::Utf8ToGbk(U8(u8"长期(chángqī)")));
+        EXPECT_EQ(detail::ReadRavOdiEntry(conn, query, 2).zuci, "");  // no row of its own
+        EXPECT_FALSE(conn.Connected());
+        conn.SetDatabase(path, qjtest::FixturePassword);
+    }
 
     // No row for the number: a clear error, and everything closed for the next display.
     EXPECT_THROW(detail::ReadRavOdiEntry(conn, query, 3), DatabaseError);

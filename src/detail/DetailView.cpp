@@ -50,6 +50,8 @@ std::string FormatRavOdiEntry(const RavOdiEntry& e) {
     if (e.bihua) t += std::to_string(*e.bihua);
     t += ")";
     t += "(五笔：" + e.wubi + ")\r\n";
+    if (!e.fanti.empty()) t += "繁体：" + e.fanti + "\r\n";
+    if (!e.zuci.empty()) t += "组词：" + e.zuci + "\r\n";
     t += SeparatorLine;
     t += "简介：" + e.jijie + "\r\n";
     t += SeparatorLine;
@@ -100,6 +102,15 @@ RavOdiEntry ReadRavOdiEntry(db::TDbConnection& conn, db::TDbQuery& query, int id
         e.wubi = BoundField(query.FieldAsText("wubi"));
         e.jijie = BoundField(query.FieldAsText("jijie"));
         e.xiangjie = BoundField(query.FieldAsText("xiangjie"));
+        // The lines beside the explanations, in a table of their own that older files lack.
+        query.SetSql(std::string("SELECT count(*) AS n FROM sqlite_master WHERE name='") + db::schema::MoreTable + "'");
+        query.Open();
+        if (query.FieldAsInteger("n").value_or(0) == 0) return;
+        query.SetIdSql(db::schema::MoreTable, id);
+        query.Open();
+        if (!query.HasRow()) return;
+        e.fanti = BoundField(query.FieldAsText("fanti"));
+        e.zuci = BoundField(query.FieldAsText("zuci"));
     });
     return e;
 }

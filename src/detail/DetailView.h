@@ -16,6 +16,9 @@ inline constexpr char SeparatorLine[] = "---------------------------------------
 struct RavOdiEntry {
     std::string zi, pinyin, py, bushou, wubi, jijie, xiangjie;
     std::optional<long long> bihua;  // an empty column shows nothing after its colon
+    // Shown under the head line where the file has them: the traditional forms, and the
+    // commonest words with the character and their readings.
+    std::string fanti, zuci;
 };
 
 struct ChengYuEntry {

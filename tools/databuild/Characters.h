@@ -24,7 +24,9 @@ struct CharInfo {
     std::string radicalGbk;
     int strokes = 0;
     std::vector<std::string> jijie, xiangjie;  // lines
-    std::string pointer;  // 同“X”。 or an English gloss, for a character without Chinese text
+    std::string pointer;      // 同“X”。 or an English gloss, for a character without Chinese text
+    std::string traditional;  // "長", "為、爲": the traditional forms
+    std::string words;        // "长期(chángqī)、增长(zēngzhǎng)": the commonest words with it
 };
 
 struct CharacterCounts {

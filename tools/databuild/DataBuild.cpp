@@ -24,6 +24,7 @@ namespace utf8 = qj::utf8;
 namespace {
 
 constexpr const char* kSourcesSetting = "QJ_SOURCES_DIR";
+constexpr std::size_t kWordsShown = 12;
 
 // GBK bytes of a text that is entirely GBK; empty when any character is not.
 std::string StrictGbk(const std::string& text) {
@@ -84,19 +85,94 @@ const UnihanEntry* Lookup(const UnihanMap& m, char32_t cp) {
     return it == m.end() ? nullptr : &it->second;
 }
 
+std::set<Syllable> SingleSyllables(const std::vector<Reading>& readings) {
+    std::set<Syllable> out;
+    for (const Reading& x : readings)
+        if (x.syllables.size() == 1) out.insert(x.syllables[0]);
+    return out;
+}
+
+bool HasReadingLine(const std::vector<std::string>& lines) {
+    Reading r;
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return ParseReading(l, r); });
+}
+
+// Explains a reading the entry does not carry.
+bool ExplainsForeignReading(const std::vector<std::string>& lines, const std::vector<Reading>& carried) {
+    Reading r;
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+        return ParseReading(l, r) && std::find(carried.begin(), carried.end(), r) == carried.end();
+    });
+}
+
+bool HasGluedSense(const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return IsGluedSense(l); });
+}
+
 // The explanations of one character, with their opening quotes mended.
-void Explain(CharInfo& c, const SourceSet& s, ExplanationCounts& counts, BuildReport& r) {
+void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& blocks, BuildReport& r) {
+    ExplanationCounts& counts = r.texts;
     const std::vector<const XinhuaWord*> words = WordsOf(s, c.utf8);
     const MoreIndex more(words);
     const UnihanEntry* u = Lookup(s.unihan, c.cp);
-    if (const auto d = s.detailOf.find(c.utf8); d != s.detailOf.end())
-        c.jijie = BasicFromDetail(*d->second, c.utf8, c.readings.readings, AnyReading(u), more, counts);
+    const auto d = s.detailOf.find(c.utf8);
+    const bool common = d != s.detailOf.end();
+    if (common) {
+        // What the record alone gave before it was checked, for the report.
+        ExplanationCounts unused;
+        const std::vector<std::string> unchecked =
+            BasicFromDetail(*d->second, c.utf8, c.readings.readings, AnyReading(u), more, unused);
+        r.basic.noReadingBefore += !HasReadingLine(unchecked);
+        r.basic.foreignBefore += ExplainsForeignReading(unchecked, c.readings.readings);
+        r.basic.gluedBefore += HasGluedSense(unchecked);
+        if (DetailRecordFits(*d->second, c.utf8, SingleSyllables(c.readings.readings), blocks)) {
+            c.jijie = BasicFromDetail(*d->second, c.utf8, c.readings.readings, AnyReading(u), more, counts);
+            r.basic.restartedLines += DropRestartedRuns(c.jijie);
+            ++r.basic.fromRecord;
+        } else {
+            ++r.basic.notOwnBefore;
+            if (!blocks.empty()) {
+                c.jijie = BasicFromModern(blocks);
+                ++r.basic.fromModern;
+            } else {
+                // No other text to take: the record where it at least writes the character (铝).
+                ++r.basic.other;
+                if (std::any_of(unchecked.begin(), unchecked.end(),
+                                [&](const std::string& l) { return l.find(c.utf8) != std::string::npos; }))
+                    c.jijie = BasicFromDetail(*d->second, c.utf8, c.readings.readings, AnyReading(u), more, counts);
+            }
+        }
+    }
     if (c.jijie.empty()) c.jijie = BasicFromXinhua(c.utf8, words, more, counts);
     c.xiangjie = DetailFromXinhua(c.utf8, words, Variants(u, true), Variants(u, false), counts);
     // A basic text that was only its header line: the detailed text's first senses.
     const bool hadBasic =
         std::any_of(words.begin(), words.end(), [](const XinhuaWord* w) { return !RawLines(w->explanation).empty(); });
     if (c.jijie.empty() && hadBasic) c.jijie = BasicFromDetailText(c.xiangjie, more, counts);
+    if (c.jijie.empty()) c.jijie = BasicFromModern(blocks);
+    // Readings the entry does not carry are not explained; the commonest reading comes first.
+    counts.readingLinesFixed += RelabelTones(c.jijie, c.readings.readings);
+    std::vector<std::string> ordered = c.jijie;
+    const int dropped = OrderReadingGroups(ordered, c.readings.readings);
+    // A common character's text that explains none of its readings is another character's
+    // (瞭 given hóu 半盲); a rare one's may explain only readings Unihan's modern fields lack.
+    if (HasReadingLine(c.jijie) && !HasReadingLine(ordered) && !common) ordered = c.jijie;
+    else r.readingsDroppedFromBasic += dropped;
+    c.jijie = std::move(ordered);
+    // A text of one reading that does not name it.
+    if (!c.jijie.empty() && !HasReadingLine(c.jijie) && c.readings.readings.size() == 1)
+        c.jijie.insert(c.jijie.begin(), c.readings.readings.front().Marked());
+    for (std::string& l : c.jijie) {
+        const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList);
+        if (!common) continue;
+        r.basic.colonsByWord += how == ColonRepair::ByWord;
+        r.basic.colonsByTilde += how == ColonRepair::ByTilde;
+    }
+    if (common) {
+        r.basic.noReadingAfter += !HasReadingLine(c.jijie);
+        r.basic.foreignAfter += ExplainsForeignReading(c.jijie, c.readings.readings);
+        r.basic.gluedAfter += HasGluedSense(c.jijie);
+    }
     // The marks first: the other source's quotations are found by the Chinese marks around them.
     for (auto* text : {&c.jijie, &c.xiangjie}) {
         for (std::string& l : *text) {
@@ -109,6 +185,22 @@ void Explain(CharInfo& c, const SourceSet& s, ExplanationCounts& counts, BuildRe
     r.detailLinesTidied += TidyDetail(c.xiangjie, c.utf8);
     for (std::string& l : c.jijie) r.quotesMendedBasic += s.quotes.Mend(l);
     for (std::string& l : c.xiangjie) r.quotesMendedDetail += s.quotes.Mend(l);
+}
+
+bool AllGbk(const std::string& utf8Text) { return !StrictGbk(utf8Text).empty(); }
+
+// The traditional forms and the commonest words, for the lines beside the explanations.
+void FormsAndWords(CharInfo& c, const SourceSet& s, BuildReport& r) {
+    if (const UnihanEntry* u = Lookup(s.unihan, c.cp))
+        for (char32_t t : u->traditional) {
+            const std::string f = utf8::Encode(t);
+            if (t == c.cp || !AllGbk(f)) continue;
+            c.traditional += (c.traditional.empty() ? "" : "、") + f;
+        }
+    for (const auto& [word, reading] : s.wordList.WordsWith(c.cp, kWordsShown, AllGbk))
+        c.words += (c.words.empty() ? "" : "、") + word + "(" + reading + ")";
+    r.withTraditional += !c.traditional.empty();
+    r.withWords += !c.words.empty();
 }
 
 // A character without a Chinese text points at the form that has one, or gives Unihan's
@@ -199,6 +291,7 @@ SourceSet LoadSources(const Options& o) {
     for (const auto& [word, v] : modern.items())
         if (v.is_array() && v.size() == 2 && v[0].is_string() && v[1].is_number()) {
             s.readingUse.Add(word, v[0].get<std::string>(), v[1].get<double>());
+            s.wordList.Add(word, v[0].get<std::string>(), v[1].get<double>());
             s.stops.AddWord(word);
         }
     for (const auto& e : s.words) {
@@ -207,8 +300,15 @@ SourceSet LoadSources(const Options& o) {
         s.quotes.Add(w.more);
         s.stops.Add(w.explanation);
         s.stops.Add(w.more);
+        s.wordList.AddHeadsOf(w.more);
+        s.bigrams.Add(w.explanation);
+        s.bigrams.Add(w.more);
         s.xinhuaTexts[e.value("word", "")].push_back(std::move(w));
     }
+    for (const auto& e : s.xinhuaIdioms)
+        for (const char* f : {"explanation", "derivation", "example"}) s.bigrams.Add(e.value(f, ""));
+    for (const auto& row : s.bysyk)
+        for (std::size_t f = 3; f < row.size() && f < 6; ++f) s.bigrams.Add(row[f]);
     for (const auto& e : s.charDetail) {
         s.detailOf[e.value("char", "")] = &e;
         CollectQuotes(e, s.quotes, s.stops);
@@ -290,7 +390,7 @@ void DictionaryOrder(const std::vector<Idiom>& idioms, std::vector<std::size_t>&
 }
 
 struct CharLookups {
-    std::unordered_map<char32_t, std::set<Syllable>> any;
+    std::unordered_map<char32_t, std::set<Syllable>> any, standard;
     std::unordered_map<char32_t, std::vector<Reading>> chosen;
 };
 
@@ -300,6 +400,18 @@ CharReadingsLookup MakeLookup(const SourceSet& s, const std::vector<CharInfo>& c
     for (const CharInfo& c : chars)
         cache.chosen[c.cp] = c.readings.searchOrder.empty() ? c.readings.readings : c.readings.searchOrder;
     CharReadingsLookup l;
+    l.standard = [&s, &cache](char32_t cp) -> const std::set<Syllable>& {
+        auto it = cache.standard.find(cp);
+        if (it == cache.standard.end()) {
+            std::set<Syllable> out;
+            if (const UnihanEntry* u = Lookup(s.unihan, cp))
+                for (const std::string& t : FieldReadings(!u->tghz.empty() ? u->tghz : u->xhc))
+                    if (Syllable x; ParseSyllable(t, x)) out.insert(x);
+            it = cache.standard.emplace(cp, std::move(out)).first;
+        }
+        return it->second;
+    };
+    l.frequency = [&s](const std::string& word) { return s.wordList.FrequencyOf(word); };
     l.any = [&s, &cache](char32_t cp) -> const std::set<Syllable>& {
         auto it = cache.any.find(cp);
         if (it == cache.any.end()) it = cache.any.emplace(cp, AnyReading(Lookup(s.unihan, cp))).first;
@@ -328,7 +440,7 @@ void BuildIdioms(const SourceSet& s, const std::vector<CharInfo>& chars, const s
     }
     CharLookups cache;
     const CharReadingsLookup lookup = MakeLookup(s, chars, cache);
-    set.Build(lookup, s.wordReadings, r.idioms, &s.stops);
+    set.Build(lookup, s.wordReadings, r.idioms, &s.stops, &s.bigrams);
     std::vector<std::size_t> chosen = ChooseIdioms(set, thuoclOrder, qj::dict::ChengYuRecordCount);
     MeasureIdiomsBefore(set.All(), chosen, lookup, r);
     DictionaryOrder(set.All(), chosen);
@@ -375,17 +487,39 @@ BuildReport BuildDat(const Options& o) {
 
     std::vector<CharInfo> chars = ChooseCharacters(s.charBase, qj::dict::RavOdiRecordCount, StrictGbk, r.chars);
     AssignRadicalsStrokesReadings(chars, s.unihan, s.radicals, StrictGbk, IsTableRadical, r.chars);
+    std::vector<std::vector<ModernBlock>> blocks;
+    blocks.reserve(chars.size());
     for (CharInfo& c : chars) {
-        c.readings.searchOrder = c.readings.readings;
+        blocks.push_back(ModernBlocks(c.utf8, WordsOf(s, c.utf8)));
+        if (c.readings.searchOrder.empty()) c.readings.searchOrder = c.readings.readings;
         OrderByUse(c.readings.readings, s.readingUse.Of(c.cp));
+        if (!blocks.back().empty())
+            KeepDictionaryFirst(c.readings.readings, blocks.back().front().reading, s.readingUse.Of(c.cp));
         if (!c.readings.readings.empty() && !(c.readings.readings[0] == c.readings.searchOrder[0]))
             ++r.firstReadingByUse;
     }
     std::vector<CommonTexts> before, after;
-    for (CharInfo& c : chars) {
-        Explain(c, s, r.texts, r);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        CharInfo& c = chars[i];
+        Explain(c, s, blocks[i], r);
+        FormsAndWords(c, s, r);
         if (!s.detailOf.count(c.utf8)) continue;
         before.push_back({c.utf8, RawBasic(s, c.utf8, c.jijie), RawDetail(s, c.utf8)});
+        if (const UnihanEntry* u = Lookup(s.unihan, c.cp); u && !u->tghz.empty()) {
+            std::set<Syllable> without;  // the readings before kXHC1983 was added
+            for (const std::string* f : {&u->tghz, &u->mandarin})
+                for (const std::string& t : FieldReadings(*f))
+                    if (Syllable x; ParseSyllable(t, x)) without.insert(x);
+            const std::set<Syllable> carried = SingleSyllables(c.readings.readings);
+            bool before = false, after = false;
+            for (const std::string& t : FieldReadings(u->xhc))
+                if (Syllable x; ParseSyllable(t, x)) {
+                    before |= !without.count(x);
+                    after |= !carried.count(x);
+                }
+            r.basic.missingReadingsBefore += before;
+            r.basic.missingReadingsAfter += after;
+        }
         after.push_back({c.utf8, c.jijie, c.xiangjie});
         if (const UnihanEntry* u = Lookup(s.unihan, c.cp)) {
             for (const std::string& t : FieldReadings(u->hanyu)) {

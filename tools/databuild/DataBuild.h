@@ -4,6 +4,7 @@
 #include "Characters.h"
 #include "Explanations.h"
 #include "Idioms.h"
+#include "Modern.h"
 #include "Strokes.h"
 
 #include <cstdio>
@@ -54,6 +55,20 @@ struct BuildReport {
     int punctuationMended = 0, repeatedLinesDropped = 0, detailLinesTidied = 0, elementSymbols = 0;
     LostStopIndex::Counts stops;
     int firstReadingByUse = 0;  // entries whose first reading the word list's use changed
+    // The 3,500 common characters' 简介: char_common_detail's record where it is the
+    // character's own, else the detailed text's modern block.
+    struct Basic {
+        int fromRecord = 0, fromModern = 0, other = 0;
+        int notOwnBefore = 0;                         // records that fail their checks, shown before
+        int noReadingBefore = 0, noReadingAfter = 0;  // no reading line
+        int foreignBefore = 0, foreignAfter = 0;      // explains a reading the entry lacks
+        int gluedBefore = 0, gluedAfter = 0;          // entries with a sense glued to its examples
+        int colonsByWord = 0, colonsByTilde = 0;
+        int restartedLines = 0;  // a lost word's senses, numbered from 1 inside a reading's
+        int missingReadingsBefore = 0, missingReadingsAfter = 0;  // lack a kXHC1983 reading
+    } basic;
+    int readingsDroppedFromBasic = 0;  // all entries
+    int withTraditional = 0, withWords = 0;
     std::size_t idiomCount = 0, fullList = 0, miniList = 0;
     std::string firstIdiom, lastIdiom;
     int idiomSyllablesOutsideBefore = 0, idiomStarsBefore = 0, idiomPrivateUseBefore = 0;
@@ -71,11 +86,13 @@ struct SourceSet {
     std::vector<std::string> thuocl;
     std::unordered_map<std::string, std::string> wordReadings;  // pinyin-pro: idiom to reading
     ReadingUse readingUse;  // pinyin-pro's modern words: how much each reading is used
+    WordList wordList;      // the same words, and the words the detailed texts explain
     // derived
     std::unordered_map<std::string, std::vector<XinhuaWord>> xinhuaTexts;  // by character
     std::unordered_map<std::string, const nlohmann::ordered_json*> detailOf;
-    QuoteIndex quotes;    // the intact quotations of both character sources
-    LostStopIndex stops;  // their sentences around each "。"
+    QuoteIndex quotes;     // the intact quotations of both character sources
+    LostStopIndex stops;   // their sentences around each "。"
+    BigramCounts bigrams;  // the pairs of characters of every text, to tell a text read one byte off
 };
 SourceSet LoadSources(const Options& o);
 

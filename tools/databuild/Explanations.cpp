@@ -43,12 +43,16 @@ bool StartsWithNumber(std::string_view s) {  // "1." "12."
     return k > 0 && k < s.size() && (s[k] == '.' || s.compare(k, 3, "．") == 0);
 }
 
+}  // namespace
+
 bool IsClassical(const std::string& s) {
     if (s.find("--") != std::string_view::npos || s.find("-- 《") != std::string_view::npos) return true;
     for (std::string_view e : {"(象形", "(指事", "(会意", "(形声", "（象形", "（指事", "（会意", "（形声", "又如"})
         if (s.starts_with(e)) return true;
     return false;
 }
+
+namespace {
 
 std::string FixG(std::string s) {
     for (std::size_t p; (p = s.find("ɡ")) != std::string::npos;) s.replace(p, std::string_view("ɡ").size(), "g");

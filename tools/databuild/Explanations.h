@@ -51,6 +51,9 @@ private:
     std::vector<std::pair<std::string, std::string>> lines_;  // normalised, as written; sorted
 };
 
+// A quotation ("…--《说文》"), a word origin ("(形声。…)") or a "又如" line.
+bool IsClassical(const std::string& line);
+
 // A line without its English glosses in brackets.
 std::string WithoutGlosses(std::string_view line);
 

@@ -44,6 +44,29 @@ bool MendPrivateUse(std::string& text, const std::string& other) {
     return true;
 }
 
+// The idiom's own texts say how the character is read here: 足音“巨”, 足（jù）.
+bool GlossesSyllable(const Idiom& id, char32_t ch) {
+    const std::string c = utf8::Encode(ch);
+    for (const IdiomTexts* t : {&id.bysyk, &id.xinhua})
+        for (const std::string* text : {&t->explanation, &t->source, &t->example})
+            for (std::string_view mark : {"音", "读", "：音", "：读", "（", "("})
+                if (text->find(c + std::string(mark)) != std::string::npos) return true;
+    return false;
+}
+
+// Does the word list's syllable replace the sources'? Only for an idiom in everyday use
+// (among the list's modern words, more than once in 10^11 of its corpus: below that most
+// are classical, and the list reads them character by character: 一朝天子一朝臣 zhāo),
+// only for one of the standard dictionary's readings, never a neutral tone the list hears
+// in speech, and never where the idiom's own texts gloss the character (卑谄足恭, 足音“巨”).
+// The idiom sources follow another standard in many common idioms (一帆风顺 fán, 情不自禁 jìn,
+// 一模一样 mó, 牵强附会 qiáng).
+bool ListOverSource(const Idiom& id, char32_t ch, const Syllable& source, const Syllable& list,
+                    const CharReadingsLookup& chars) {
+    if (list == source || list.tone == 5 || !chars.standard || !chars.frequency) return false;
+    return chars.frequency(id.utf8) > kEverydayIdiom && chars.standard(ch).count(list) && !GlossesSyllable(id, ch);
+}
+
 }  // namespace
 
 bool HasPrivateUse(const std::string& s) {
@@ -114,7 +137,7 @@ void IdiomSet::AddXinhua(const std::string& word, const std::string& pinyin, con
 }
 
 void IdiomSet::Build(const CharReadingsLookup& chars, const std::unordered_map<std::string, std::string>& wordReadings,
-                     IdiomCounts& counts, const LostStopIndex* modernWords) {
+                     IdiomCounts& counts, const LostStopIndex* modernWords, const BigramCounts* bigrams) {
     QuoteIndex quotes;
     LostStopIndex stops;
     if (modernWords) stops.AddWordsOf(*modernWords);
@@ -126,7 +149,7 @@ void IdiomSet::Build(const CharReadingsLookup& chars, const std::unordered_map<s
     }
     for (Idiom& id : idioms_) {
         BuildReading(id, chars, wordReadings, counts);
-        BuildTexts(id, quotes, stops, counts);
+        BuildTexts(id, quotes, stops, bigrams, counts);
         for (const Syllable& s : id.syllables) {
             id.sortToneless += (id.sortToneless.empty() ? "" : " ") + s.toneless;
             id.sortNumbered += (id.sortNumbered.empty() ? "" : " ") + s.Numbered();
@@ -175,6 +198,9 @@ void IdiomSet::BuildReading(Idiom& id, const CharReadingsLookup& chars,
             if (!second.empty() && !(second[k] == s[k]) && any.count(second[k]) && hasList && fromList == second[k]) {
                 s[k] = second[k];
                 ++counts.syllablesTieBroken;
+            } else if (hasList && ListOverSource(id, cps[k], s[k], fromList, chars)) {
+                s[k] = fromList;
+                ++counts.syllablesFromWordListAgainstSource;
             } else {
                 ++counts.syllablesOk;
             }
@@ -201,16 +227,30 @@ void IdiomSet::BuildReading(Idiom& id, const CharReadingsLookup& chars,
     id.syllables = std::move(s);
 }
 
-void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopIndex& stops, IdiomCounts& counts) {
+void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopIndex& stops, const BigramCounts* bigrams,
+                          IdiomCounts& counts) {
+    auto garbled = [&](const std::string& text) {
+        const std::string g = bigrams ? gbkOf_(text) : std::string();
+        return !g.empty() && HasShiftedGbk(text, g, *bigrams);
+    };
     auto field = [&](std::string IdiomTexts::*f) {
         const std::string& b = id.bysyk.*f;
         const std::string& x = id.xinhua.*f;
         std::string t = !b.empty() ? b : x;
         const bool fromX = b.empty();
         const std::string& other = fromX ? b : x;
+        // Never shown read one byte off: the other source's copy, or nothing.
+        auto unshifted = [&] {
+            if (!garbled(t)) return;
+            const bool otherClean = t != other && !other.empty() && !garbled(other) && !HasPrivateUse(other);
+            t = otherClean ? other : std::string();
+            ++(otherClean ? counts.garbledReplaced : counts.garbledEmptied);
+        };
+        unshifted();
         if (HasPrivateUse(t)) {
             if (MendPrivateUse(t, other)) ++counts.privateUseMended;
             else if (!other.empty() && !HasPrivateUse(other)) t = other;
+            unshifted();  // the other source's copy may be the one read one byte off
             if (HasPrivateUse(t)) {
                 ++counts.privateUseLeft;
                 id.usable = false;

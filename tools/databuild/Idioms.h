@@ -32,27 +32,37 @@ struct IdiomCounts {
     int readingsFromOtherSource = 0;  // the first source's syllable count did not match
     int readingsDerived = 0;          // no source had one syllable per character
     int syllablesOk = 0;
-    int syllablesFromOtherSource = 0;  // the other idiom source's syllable, a reading of the character
-    int syllablesFromWordList = 0;     // taken from the word-reading list
-    int syllablesOnlyReading = 0;      // the character's only reading
-    int syllablesTieBroken = 0;        // the two sources disagreed; the word list decided
-    int syllablesUnsettled = 0;        // outside the character's readings, no rule settled it
-    int authorMarks = 0;               // "★author《work》" made "（author《work》）"
-    int authorMarksLeft = 0;           // a ★ that stands for a lost character
+    int syllablesFromOtherSource = 0;            // the other idiom source's syllable, a reading of the character
+    int syllablesFromWordList = 0;               // taken from the word-reading list
+    int syllablesOnlyReading = 0;                // the character's only reading
+    int syllablesTieBroken = 0;                  // the two sources disagreed; the word list decided
+    int syllablesFromWordListAgainstSource = 0;  // the list's modern reading over the source's
+    int syllablesUnsettled = 0;                  // outside the character's readings, no rule settled it
+    int authorMarks = 0;                         // "★author《work》" made "（author《work》）"
+    int authorMarksLeft = 0;                     // a ★ that stands for a lost character
     int privateUseMended = 0;
     int privateUseLeft = 0;
     int quotesMended = 0;
-    int titleColonsRestored = 0;      // 出处 "《画的梦》千家万户……”" given back its "：“"
-    LostStopIndex::Counts lostStops;  // ⊥ for 。和 and the like
+    int titleColonsRestored = 0;  // 出处 "《画的梦》千家万户……”" given back its "：“"
+    int garbledReplaced = 0, garbledEmptied = 0;  // a text read one byte off: the other source's, or none
+    LostStopIndex::Counts lostStops;              // ⊥ for 。和 and the like
     int titleMarksBalanced = 0;
     int leadingStops = 0;
     int unusable = 0;
 };
 
+// The frequency above which an idiom of the word list is in everyday use.
+inline constexpr double kEverydayIdiom = 1e-11;
+
 // What the idiom build needs to know of characters.
 struct CharReadingsLookup {
     std::function<const std::set<Syllable>&(char32_t)> any;  // every reading Unihan gives
     std::function<std::vector<Reading>(char32_t)> chosen;    // the entry's readings
+    // The readings of the 2013 standard dictionary (kTGHZ2013), else of the 1983 one.
+    std::function<const std::set<Syllable>&(char32_t)> standard;
+    // How often the word list's modern words use the idiom (a share of its corpus); 0 when
+    // it does not list it.
+    std::function<double(const std::string&)> frequency;
 };
 
 class IdiomSet {
@@ -71,7 +81,7 @@ public:
 
     // Readings, then texts (the opening quotes restored from the curated set's quotations).
     void Build(const CharReadingsLookup& chars, const std::unordered_map<std::string, std::string>& wordReadings,
-               IdiomCounts& counts, const LostStopIndex* modernWords = nullptr);
+               IdiomCounts& counts, const LostStopIndex* modernWords = nullptr, const BigramCounts* bigrams = nullptr);
 
     const std::vector<std::string>& BysykOrder() const { return bysykOrder_; }
     const std::vector<std::string>& XinhuaOrder() const { return xinhuaOrder_; }
@@ -79,7 +89,8 @@ public:
 private:
     void BuildReading(Idiom& id, const CharReadingsLookup& chars,
                       const std::unordered_map<std::string, std::string>& wordReadings, IdiomCounts& counts);
-    void BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopIndex& stops, IdiomCounts& counts);
+    void BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopIndex& stops, const BigramCounts* bigrams,
+                    IdiomCounts& counts);
 
     std::function<std::string(const std::string&)> gbkOf_;
     std::vector<Idiom> idioms_;

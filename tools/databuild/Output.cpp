@@ -38,6 +38,7 @@ std::size_t WriteCharacters(const std::string& dir, const std::vector<CharInfo>&
         qj::db::TDbWriter db(dir + "/RavOdi.db", password);
         db.Exec(qj::db::schema::CreateXhzd);
         db.Exec(qj::db::schema::CreateJijie);
+        db.Exec(qj::db::schema::CreateMore);
         for (std::size_t i = 0; i < chars.size(); ++i) {
             const CharInfo& c = chars[i];
             bool cut = false;
@@ -57,6 +58,8 @@ std::size_t WriteCharacters(const std::string& dir, const std::vector<CharInfo>&
                        static_cast<long long>(c.strokes), w == wubi.end() ? std::string() : w->second, jijie,
                        JoinBr(c.xiangjie)});
             db.Insert(qj::db::schema::InsertJijie, {static_cast<long long>(i + 1), jijie});
+            if (!c.traditional.empty() || !c.words.empty())
+                db.Insert(qj::db::schema::InsertMore, {static_cast<long long>(i + 1), c.traditional, c.words});
         }
         db.Commit();
     } catch (const qj::Error& e) {
@@ -65,7 +68,17 @@ std::size_t WriteCharacters(const std::string& dir, const std::vector<CharInfo>&
     WriteWhole(dir + "/RavOdi.dat", index);
     // The readings with their tones, a line a record, for searches that give a tone.
     std::string tones;
-    for (const CharInfo& c : chars) tones += JoinNumbered(c.readings.readings) + "\n";
+    // Only the readings the index carries, so that a search with a tone finds what it finds
+    // without one.
+    for (const CharInfo& c : chars) {
+        std::vector<Reading> indexed;
+        for (const Reading& r : c.readings.readings)
+            if (c.readings.searchOrder.empty() ||
+                std::find(c.readings.searchOrder.begin(), c.readings.searchOrder.end(), r) !=
+                    c.readings.searchOrder.end())
+                indexed.push_back(r);
+        tones += JoinNumbered(indexed) + "\n";
+    }
     WriteWhole(dir + "/" + std::string(qj::dat::ToneTable).substr(4), tones);
     return index.size();
 }

@@ -38,6 +38,10 @@ ReadingChoice ChooseReadings(const UnihanEntry* u, const std::vector<std::string
             if (std::find(standard.begin(), standard.end(), r) != standard.end()) Add(c.readings, r);
         for (const Reading& r : standard) Add(c.readings, r);
         for (const Reading& r : customary) Add(c.readings, r);
+        // The 1983 modern dictionary's readings are modern too (谷 yù, 六 lù, 乘 shèng): the
+        // entry shows them, while the index keeps what its searches have always found.
+        c.searchOrder = c.readings;
+        AddField(c.readings, u->xhc);
         if (!c.readings.empty()) {
             c.tier = ReadingChoice::Standard;
             return c;
@@ -94,6 +98,18 @@ void OrderByUse(std::vector<Reading>& readings, const std::map<Syllable, double>
     };
     std::stable_sort(readings.begin(), readings.end(),
                      [&](const Reading& a, const Reading& b) { return used(a) > used(b); });
+}
+
+void KeepDictionaryFirst(std::vector<Reading>& readings, const Reading& first, const std::map<Syllable, double>* use) {
+    const auto it = std::find(readings.begin(), readings.end(), first);
+    if (it == readings.end() || it == readings.begin() || first.syllables.size() != 1) return;
+    auto used = [&](const Reading& r) {
+        if (!use || r.syllables.size() != 1) return 0.0;
+        const auto u = use->find(r.syllables[0]);
+        return u == use->end() ? 0.0 : u->second;
+    };
+    if (used(readings.front()) >= kUseOverDictionary * used(first)) return;
+    std::rotate(readings.begin(), it, std::next(it));
 }
 
 std::string IndexReadings(const std::vector<Reading>& readings, std::size_t maxBytes, bool& cut) {

@@ -21,9 +21,9 @@ struct ReadingChoice {
 };
 
 // The 2013 standard dictionary's readings (kTGHZ2013) where it has the character, with
-// kMandarin's customary reading put first. Elsewhere kMandarin, then the source's readings
-// that are real syllables, then the 1983 modern dictionary's (kXHC1983); kHanyuPinyin,
-// which records many historical readings, only for a character none of these know.
+// kMandarin's customary reading put first, and the 1983 modern dictionary's (kXHC1983) after. Elsewhere kMandarin, then
+// the source's readings that are real syllables, then the 1983 modern dictionary's (kXHC1983); kHanyuPinyin, which
+// records many historical readings, only for a character none of these know.
 ReadingChoice ChooseReadings(const UnihanEntry* u, const std::vector<std::string>& sourceReadings);
 
 // Every syllable any reading field of Unihan gives the character, tones included.
@@ -45,6 +45,14 @@ private:
 // The most used reading first, then the others by use; readings no word shows keep their
 // order after them. A reading of several syllables (瓩 qiānwǎ) counts as unused.
 void OrderByUse(std::vector<Reading>& readings, const std::map<Syllable, double>* use);
+
+// The dictionary's first reading (the modern block's) goes first again unless the word list
+// uses the reading now first at least this many times as much: the particles (了 le, 的 de,
+// 着 zhe, 还 hái, 都 dōu) are used tens of times more than the dictionary's first reading,
+// while where the list's evidence is weaker the dictionary's judgement stands (为 wéi, used a
+// third as much as wèi, mostly because the list reads 为 standing alone as wèi).
+inline constexpr double kUseOverDictionary = 4.0;
+void KeepDictionaryFirst(std::vector<Reading>& readings, const Reading& first, const std::map<Syllable, double>* use);
 
 // Toneless, distinct, joined by commas within the width (cut between readings).
 std::string IndexReadings(const std::vector<Reading>& readings, std::size_t maxBytes, bool& cut);

@@ -134,22 +134,45 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
                  "source has the sentence whole, %d by the rule alone, %d left (a formula's sign)\n",
                  r.punctuationMended, r.repeatedLinesDropped, r.detailLinesTidied, r.stops.confirmed, r.stops.byRule,
                  r.stops.left);
+    const BuildReport::Basic& j = r.basic;
+    std::fprintf(f,
+                 "  jijie of the 3,500: char_common_detail's record %d, the modern block of word.json %d, other %d; "
+                 "records refused as not the character's own modern text %d; lines of a lost word's senses "
+                 "dropped %d\n",
+                 j.fromRecord, j.fromModern, j.other, j.notOwnBefore, j.restartedLines);
+    const struct {
+        const char* what;
+        int before, after;
+    } basic[] = {
+        {"jijie without a reading line", j.noReadingBefore, j.noReadingAfter},
+        {"jijie explaining a reading the entry lacks", j.foreignBefore, j.foreignAfter},
+        {"jijie with a sense glued to its examples", j.gluedBefore, j.gluedAfter},
+        {"entries lacking a kXHC1983 reading", j.missingReadingsBefore, j.missingReadingsAfter},
+    };
+    std::fprintf(f, "  readings and senses over the 3,500 (before -> after):");
+    for (const auto& d : basic) std::fprintf(f, " %s %d -> %d;", d.what, d.before, d.after);
+    std::fprintf(f,
+                 "\n  colons restored before examples: %d by a known word, %d by the ～ examples; readings no longer "
+                 "explained in jijie %d (all entries); traditional forms shown %d, words shown %d\n",
+                 j.colonsByWord, j.colonsByTilde, r.readingsDroppedFromBasic, r.withTraditional, r.withWords);
     const IdiomCounts& i = r.idioms;
     std::fprintf(f,
                  "  idiom readings: from the other source %d, derived %d; syllables ok %d, from the other source %d, "
                  "from the word list %d, "
-                 "only reading %d, tie broken by the word list %d, unsettled %d (of the chosen, outside before %d)\n",
+                 "only reading %d, tie broken by the word list %d, unsettled %d (of the chosen, outside before %d); "
+                 "the list's standard reading over the sources' in everyday idioms %d\n",
                  i.readingsFromOtherSource, i.readingsDerived, i.syllablesOk, i.syllablesFromOtherSource,
                  i.syllablesFromWordList, i.syllablesOnlyReading, i.syllablesTieBroken, i.syllablesUnsettled,
-                 r.idiomSyllablesOutsideBefore);
+                 r.idiomSyllablesOutsideBefore, i.syllablesFromWordListAgainstSource);
     std::fprintf(
         f,
         "  idiom texts: author marks %d (left %d), private-use mended %d (left %d), quotes mended %d, "
         "title marks %d, leading stops %d, idioms left out %d; chosen with \u2605 before %d, private use before %d; "
-        "lost stops restored %d + %d by the rule, %d left; title colons restored %d\n",
+        "lost stops restored %d + %d by the rule, %d left; title colons restored %d; texts read one byte off: "
+        "the other source's %d, left empty %d\n",
         i.authorMarks, i.authorMarksLeft, i.privateUseMended, i.privateUseLeft, i.quotesMended, i.titleMarksBalanced,
         i.leadingStops, i.unusable, r.idiomStarsBefore, r.idiomPrivateUseBefore, i.lostStops.confirmed,
-        i.lostStops.byRule, i.lostStops.left, i.titleColonsRestored);
+        i.lostStops.byRule, i.lostStops.left, i.titleColonsRestored, i.garbledReplaced, i.garbledEmptied);
     std::fprintf(f, "  ChengYu.dat %zu idioms (first %s, last %s); ChengYu.txt %zu idioms, MinChengYu.txt %zu idioms\n",
                  r.idiomCount, r.firstIdiom.c_str(), r.lastIdiom.c_str(), r.fullList, r.miniList);
     std::fprintf(f, "  stroke order: %d characters, %d without (entries refused %d)\n", r.strokes.characters,

@@ -454,3 +454,74 @@ std::string JoinBr(const std::vector<std::string>& lines) {
 }
 
 }  // namespace qjdata
+
+namespace qjdata {
+
+void BigramCounts::Add(std::string_view text) {
+    char32_t prev = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = utf8::Next(text, i);
+        if (IsHan(cp) && IsHan(prev)) ++counts_[(static_cast<std::uint64_t>(prev) << 32) | cp];
+        prev = cp;
+    }
+}
+
+unsigned BigramCounts::Count(char32_t a, char32_t b) const {
+    const auto it = counts_.find((static_cast<std::uint64_t>(a) << 32) | b);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+namespace {
+
+constexpr unsigned kRareBigram = 2;
+constexpr std::size_t kShiftedRun = 4, kShiftedStreak = 3;
+
+// The characters of GBK bytes, or nothing when a byte pair is no character.
+std::vector<char32_t> StrictPairs(std::string_view gbk) {
+    if (gbk.size() % 2) return {};
+    for (std::size_t i = 0; i < gbk.size(); i += 2) {
+        const auto lead = static_cast<unsigned char>(gbk[i]), trail = static_cast<unsigned char>(gbk[i + 1]);
+        if (lead < 0x81 || lead == 0xFF || trail < 0x40 || trail == 0x7F || trail == 0xFF) return {};
+    }
+    return utf8::Decode(qj::codec::GbkToUtf8(gbk));
+}
+
+bool ReadsOneByteOff(std::string_view gbk, std::size_t from, std::size_t to, const BigramCounts& bigrams) {
+    for (int shift : {1, -1}) {
+        if ((shift < 0 && from == 0) || to + 1 > gbk.size()) continue;
+        const std::vector<char32_t> d = StrictPairs(gbk.substr(from + shift, to - from));
+        std::size_t streak = 0;
+        for (std::size_t q = 0; q + 1 < d.size(); ++q) {
+            streak = IsHan(d[q]) && IsHan(d[q + 1]) && bigrams.Count(d[q], d[q + 1]) > 0 ? streak + 1 : 0;
+            if (streak >= kShiftedStreak) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool HasShiftedGbk(std::string_view utf8Text, std::string_view gbk, const BigramCounts& bigrams) {
+    std::size_t at = 0, runStart = 0, runLength = 0;
+    char32_t prev = 0;
+    for (std::size_t i = 0; i <= utf8Text.size();) {
+        const bool end = i == utf8Text.size();
+        const char32_t cp = end ? 0 : utf8::Next(utf8Text, i);
+        const std::size_t width = end ? 0 : (static_cast<unsigned char>(gbk[at]) >= 0x81 ? 2 : 1);
+        const bool suspect = !end && width == 2 && IsHan(cp) && static_cast<unsigned char>(gbk[at + 1]) >= 0xB0 &&
+                             static_cast<unsigned char>(gbk[at + 1]) <= 0xF7 &&
+                             (runLength == 0 || bigrams.Count(prev, cp) <= kRareBigram);
+        if (suspect) {
+            if (runLength++ == 0) runStart = at;
+        } else {
+            if (runLength >= kShiftedRun && ReadsOneByteOff(gbk, runStart, at, bigrams)) return true;
+            runLength = 0;
+        }
+        prev = cp;
+        at += width;
+        if (end) break;
+    }
+    return false;
+}
+
+}  // namespace qjdata

@@ -1,5 +1,6 @@
 #pragma once
 // Repairs of dictionary texts (UTF-8) where a sure rule exists.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -104,6 +105,23 @@ int BalanceTitleMarks(std::string& text);
 
 // A run of two or more "?" (characters lost in a source).
 bool HasLostCharacters(std::string_view text);
+
+// How often each pair of adjacent Chinese characters stands in the sources' texts.
+class BigramCounts {
+public:
+    void Add(std::string_view text);
+    unsigned Count(char32_t a, char32_t b) const;
+
+private:
+    std::unordered_map<std::uint64_t, unsigned> counts_;
+};
+
+// A text that lost a byte in the source, so that from there its GBK pairs are read one byte
+// off ("任肷钕嗵疽" for 任昉深相叹异): a run of four characters or more, each of whose second
+// bytes could be the first byte of a character (B0..F7), whose pairs the sources hardly
+// have anywhere else (at most twice: the idiom's two copies), and which, read one byte off,
+// gives three pairs or more in a row that the sources do have. gbk: the text in GBK.
+bool HasShiftedGbk(std::string_view utf8Text, std::string_view gbk, const BigramCounts& bigrams);
 
 // Lines joined as the databases keep them, "<br>" between.
 std::string JoinBr(const std::vector<std::string>& lines);

@@ -1,0 +1,381 @@
+#include "Modern.h"
+
+#include "Strings.h"
+#include "Texts.h"
+#include "platform/TextLines.h"
+#include "platform/Utf8.h"
+
+#include <algorithm>
+
+namespace qjdata {
+namespace utf8 = qj::utf8;
+
+namespace {
+
+constexpr char32_t kTilde = U'～';
+
+bool IsBopomofo(char32_t cp) { return cp >= 0x3105 && cp <= 0x312F; }
+
+// "cháng　ㄔㄤˊ": the reading a block explains, in front of its zhuyin.
+bool BlockReading(std::string_view line, Reading& out) {
+    const std::size_t gap = line.find("　");
+    if (gap == std::string_view::npos || gap == 0) return false;
+    std::size_t i = gap + std::string_view("　").size();
+    if (i >= line.size() || !IsBopomofo(utf8::Next(line, i))) return false;
+    return ParseReading(line.substr(0, gap), out);
+}
+
+// "长" or "长1": the head of a block.
+bool IsBlockHead(std::string_view ch, std::string_view line) {
+    if (!line.starts_with(ch)) return false;
+    const std::string_view rest = line.substr(ch.size());
+    return rest.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsNumberLine(std::string_view l) {
+    return l.size() >= 3 && l.front() == '(' && l.back() == ')' &&
+           l.substr(1, l.size() - 2).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The reading line of the block that starts at line i, or npos.
+std::size_t ReadingLineAt(const std::vector<std::string>& lines, std::size_t i, std::string_view ch, Reading& r) {
+    if (!IsBlockHead(ch, lines[i])) return std::string::npos;
+    std::size_t j = i + 1;
+    if (j < lines.size() && lines[j].starts_with("（")) ++j;  // its traditional form
+    return j < lines.size() && BlockReading(lines[j], r) ? j : std::string::npos;
+}
+
+bool IsPause(char32_t cp) {
+    static constexpr std::u32string_view kMarks = U"，、。；：（）“”‘’《》！？…";
+    return kMarks.find(cp) != std::u32string_view::npos || cp < 0x80;
+}
+
+// The part of a sense after its number "(3)" or "3.".
+std::size_t NumberLength(std::string_view s) {
+    if (s.starts_with("(")) {
+        const std::size_t close = s.find(')');
+        if (close != std::string_view::npos && close > 1 &&
+            s.substr(1, close - 1).find_first_not_of("0123456789") == std::string_view::npos)
+            return close + 1;
+        return 0;
+    }
+    std::size_t k = 0;
+    while (k < s.size() && s[k] >= '0' && s[k] <= '9') ++k;
+    if (k > 0 && k < s.size() && s[k] == '.') return k + 1;
+    return 0;
+}
+
+std::u32string WithoutParentheses(std::u32string_view s) {
+    std::u32string out;
+    int depth = 0;
+    for (char32_t c : s) {
+        if (c == U'（') ++depth;
+        else if (c == U'）' && depth > 0) --depth;
+        else if (depth == 0) out += c;
+    }
+    return out;
+}
+
+std::u32string Decoded(std::string_view s) {
+    const std::vector<char32_t> v = utf8::Decode(s);
+    return {v.begin(), v.end()};
+}
+
+std::string Encode(std::u32string_view s) {
+    std::string out;
+    for (char32_t c : s) utf8::Append(out, c);
+    return out;
+}
+
+// The runs of characters with a ～ in them: a record's examples, to compare with another's.
+void CollectExamples(std::string_view text, std::set<std::string>& out) {
+    std::u32string run;
+    auto flush = [&] {
+        if (run.size() > 1 && run.find(kTilde) != std::u32string::npos) out.insert(Encode(run));
+        run.clear();
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = utf8::Next(text, i);
+        if (cp == kTilde || IsHan(cp)) run += cp;
+        else flush();
+    }
+    flush();
+}
+
+void Strings(const nlohmann::ordered_json& j, std::vector<std::string>& out) {
+    if (j.is_string()) {
+        std::string t = Trimmed(j.get<std::string>());
+        if (!t.empty()) out.push_back(std::move(t));
+    } else if (j.is_array() || j.is_object()) {
+        for (const auto& x : j) Strings(x, out);
+    }
+}
+
+// The definition before a ～ ends where a word ends ("传达皇帝的命令" with 命令), not inside
+// one ("结束完～" is 结束：完了, whatever the examples after it begin with).
+bool EndsWithWord(std::u32string_view def, const WordList& words) {
+    for (std::size_t n = 2; n <= 4 && n <= def.size(); ++n) {
+        const std::u32string_view tail = def.substr(def.size() - n);
+        if (std::any_of(tail.begin(), tail.end(), IsPause)) break;
+        if (words.Knows(Encode(tail))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<ModernBlock> ModernBlocks(std::string_view ch, const std::vector<const XinhuaWord*>& words) {
+    std::vector<ModernBlock> out;
+    for (const XinhuaWord* w : words) {
+        std::vector<std::string> lines;
+        for (const std::string& raw : qj::SplitLines(w->more)) lines.push_back(Trimmed(raw));
+        for (std::size_t i = 0; i < lines.size();) {
+            ModernBlock b;
+            const std::size_t at = ReadingLineAt(lines, i, ch, b.reading);
+            if (at == std::string::npos) {
+                ++i;
+                continue;
+            }
+            std::size_t k = at + 1;
+            Reading next;
+            for (; k < lines.size() && !lines[k].starts_with("郑码"); ++k) {
+                if (ReadingLineAt(lines, k, ch, next) != std::string::npos) break;
+                std::string text = lines[k];
+                if (IsNumberLine(text)) {
+                    if (k + 1 >= lines.size() || lines[k + 1].empty() || lines[k + 1].starts_with("郑码")) continue;
+                    text += lines[++k];
+                }
+                MapBoxDrawing(text);
+                if (!text.empty()) b.senses.push_back(std::move(text));
+            }
+            i = k;
+            const bool seen =
+                std::any_of(out.begin(), out.end(), [&](const ModernBlock& o) { return o.reading == b.reading; });
+            if (!seen && !b.senses.empty()) out.push_back(std::move(b));
+        }
+    }
+    return out;
+}
+
+std::vector<Syllable> CitationTones(std::string_view wordUtf8, std::string_view reading) {
+    const std::vector<char32_t> chars = utf8::Decode(wordUtf8);
+    std::vector<Syllable> syllables = ParseSyllables(reading);
+    if (syllables.size() != chars.size()) return {};
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == U'一' && syllables[i].toneless == "yi") syllables[i].tone = 1;
+        if (chars[i] == U'不' && syllables[i].toneless == "bu") syllables[i].tone = 4;
+    }
+    return syllables;
+}
+
+void WordList::Add(std::string_view word, std::string_view reading, double frequency) {
+    known_.insert(std::string(word));
+    const std::vector<Syllable> syl = CitationTones(word, reading);
+    frequency_.emplace(std::string(word), frequency);
+    const std::vector<char32_t> chars = utf8::Decode(word);
+    if (syl.empty() || chars.size() < 2 || frequency <= 0) return;
+    std::string marked;
+    for (const Syllable& s : syl) {
+        // A syllable that begins with a, o or e inside a word is set apart: cháng'ān.
+        if (!marked.empty() && std::string_view("aoe").find(s.toneless.front()) != std::string_view::npos)
+            marked += '\'';
+        marked += s.Marked();
+    }
+    entries_.push_back({std::string(word), std::move(marked), frequency});
+    std::set<char32_t> distinct(chars.begin(), chars.end());
+    for (char32_t c : distinct) byChar_[c].push_back(entries_.size() - 1);
+}
+
+void WordList::AddKnown(std::string_view word) { known_.insert(std::string(word)); }
+
+void WordList::AddHeadsOf(std::string_view more) {
+    const std::vector<std::string> lines = qj::SplitLines(more);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::vector<char32_t> head = utf8::Decode(Trimmed(lines[i]));
+        if (head.size() < 2 || head.size() > 8 || !std::all_of(head.begin(), head.end(), IsHan)) continue;
+        const std::string next = Trimmed(lines[i + 1]);
+        Syllable first;
+        if (ParseSyllables(next).empty() && !ParseSyllable(next.substr(0, next.find_first_of(" －")), first)) continue;
+        known_.insert(Trimmed(lines[i]));
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> WordList::WordsWith(char32_t cp, std::size_t n,
+                                                                     bool (*fits)(const std::string&)) const {
+    std::vector<std::pair<std::string, std::string>> out;
+    const auto it = byChar_.find(cp);
+    if (it == byChar_.end()) return out;
+    std::vector<std::size_t> order = it->second;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return entries_[a].frequency > entries_[b].frequency; });
+    for (std::size_t i : order) {
+        if (out.size() >= n) break;
+        const Entry& e = entries_[i];
+        if (fits && !fits(e.word)) continue;
+        out.emplace_back(e.word, e.reading);
+    }
+    return out;
+}
+
+bool IsGluedSense(std::string_view sense) {
+    const std::string_view s = sense.substr(NumberLength(sense));
+    if (s.starts_with("〔") || s.starts_with("～")) return false;
+    return s.find("～") != std::string_view::npos && s.find("：") == std::string_view::npos &&
+           s.find("∶") == std::string_view::npos;
+}
+
+ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words) {
+    if (!IsGluedSense(sense)) return ColonRepair::NotGlued;
+    const std::size_t number = NumberLength(sense);
+    const std::u32string s = Decoded(std::string_view(sense).substr(number));
+    const std::size_t p = s.find(kTilde);
+    std::size_t end = s.find(U'。', p);
+    if (end == std::u32string::npos) end = s.size();
+    std::size_t lo = p;
+    while (lo > 0 && !IsPause(s[lo - 1]) && p - lo < 5) --lo;
+    std::size_t at = std::u32string::npos;
+    const std::u32string head = Decoded(ch);
+    for (std::size_t q = p + 1; q-- > lo;) {
+        if (q == 0) break;
+        std::u32string w = WithoutParentheses(std::u32string_view(s).substr(q, end - q));
+        for (std::size_t t; (t = w.find(kTilde)) != std::u32string::npos;) w.replace(t, 1, head);
+        if (w.size() > 1 && words.Knows(Encode(w))) at = q;
+    }
+    ColonRepair how = ColonRepair::ByWord;
+    if (at == std::u32string::npos) {
+        bool later = false, allTilde = true;
+        for (std::size_t b = end + 1; b < s.size();) {
+            std::size_t e = s.find(U'。', b);
+            if (e == std::u32string::npos) e = s.size();
+            if (e > b) {
+                later = true;
+                allTilde &= s[b] == kTilde;
+            }
+            b = e + 1;
+        }
+        if (!later || !allTilde || !EndsWithWord(std::u32string_view(s).substr(0, p), words)) return ColonRepair::Left;
+        at = p;
+        how = ColonRepair::ByTilde;
+    }
+    sense = sense.substr(0, number) + Encode(std::u32string_view(s).substr(0, at)) + "：" +
+            Encode(std::u32string_view(s).substr(at));
+    return how;
+}
+
+bool DetailRecordFits(const nlohmann::ordered_json& entry, std::string_view ch, const std::set<Syllable>& modern,
+                      const std::vector<ModernBlock>& blocks) {
+    if (!entry.contains("pronunciations") || !entry["pronunciations"].is_array()) return false;
+    std::size_t lines = 0, naming = 0, readings = 0;
+    std::set<std::string> examples;
+    for (const auto& p : entry["pronunciations"]) {
+        if (!p.is_object() || !p.contains("pinyin") || !p["pinyin"].is_string()) return false;
+        Reading r;
+        if (!ParseReading(Trimmed(p["pinyin"].get<std::string>()), r) || r.syllables.size() != 1 ||
+            !modern.count(r.syllables[0]))
+            return false;
+        ++readings;
+        std::vector<std::string> senses;
+        if (p.contains("explanations")) Strings(p["explanations"], senses);
+        for (const std::string& s : senses) {
+            // Quotations, word origins ("(爲字的本义是母猴…)") and bare word classes ("〈语气〉")
+            // are the detailed text's, not a modern explanation.
+            if (IsClassical(s) || s.starts_with("〈") || s.find("本义") != std::string::npos) return false;
+            if (s.starts_with("【")) return false;  // a word's explanation ("【沉痼】积久难治的疾病")
+            ++lines;
+            naming += s.find(ch) != std::string::npos || s.find("～") != std::string::npos;
+            CollectExamples(s, examples);
+        }
+    }
+    if (readings == 0 || lines == 0 || naming * 2 < lines) return false;
+    if (blocks.empty()) return true;
+    std::set<std::string> theirs;
+    for (const ModernBlock& b : blocks)
+        for (const std::string& s : b.senses) CollectExamples(s, theirs);
+    return std::any_of(examples.begin(), examples.end(), [&](const std::string& e) { return theirs.count(e) > 0; });
+}
+
+std::vector<std::string> BasicFromModern(const std::vector<ModernBlock>& blocks) {
+    std::vector<std::string> out;
+    for (const ModernBlock& b : blocks) {
+        out.push_back(b.reading.Marked());
+        out.insert(out.end(), b.senses.begin(), b.senses.end());
+    }
+    return out;
+}
+
+int DropRestartedRuns(std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    int last = 0, dropped = 0;
+    bool dropping = false;
+    for (std::string& l : lines) {
+        Reading r;
+        if (ParseReading(l, r)) {
+            last = 0;
+            dropping = false;
+            out.push_back(std::move(l));
+            continue;
+        }
+        const std::size_t n = NumberLength(l);
+        if (n > 0 && l[0] != '(') {
+            const int number = std::stoi(l.substr(0, n - 1));
+            if (number <= last && !dropping) dropping = true;
+            else if (dropping && number > last) dropping = false;
+            if (!dropping) last = number;
+        }
+        if (dropping) {
+            ++dropped;
+            continue;
+        }
+        out.push_back(std::move(l));
+    }
+    lines = std::move(out);
+    return dropped;
+}
+
+int RelabelTones(std::vector<std::string>& lines, const std::vector<Reading>& carried) {
+    std::vector<Reading> named;
+    Reading r;
+    for (const std::string& l : lines)
+        if (ParseReading(l, r)) named.push_back(r);
+    int fixed = 0;
+    for (std::string& l : lines) {
+        if (!ParseReading(l, r) || std::find(carried.begin(), carried.end(), r) != carried.end()) continue;
+        const Reading* same = nullptr;
+        int n = 0;
+        for (const Reading& x : carried)
+            if (x.Toneless() == r.Toneless()) {
+                same = &x;
+                ++n;
+            }
+        if (n != 1 || std::find(named.begin(), named.end(), *same) != named.end()) continue;
+        l = same->Marked();
+        ++fixed;
+    }
+    return fixed;
+}
+
+int OrderReadingGroups(std::vector<std::string>& lines, const std::vector<Reading>& carried) {
+    std::vector<std::string> front;
+    std::vector<std::pair<std::size_t, std::vector<std::string>>> groups;  // rank in carried, lines
+    int dropped = 0;
+    bool dropping = false;
+    for (std::string& l : lines) {
+        Reading r;
+        if (ParseReading(l, r)) {
+            const auto it = std::find(carried.begin(), carried.end(), r);
+            dropping = it == carried.end();
+            dropped += dropping;
+            if (!dropping) groups.push_back({static_cast<std::size_t>(it - carried.begin()), {std::move(l)}});
+            continue;
+        }
+        if (dropping) continue;
+        if (groups.empty()) front.push_back(std::move(l));
+        else groups.back().second.push_back(std::move(l));
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    lines = std::move(front);
+    for (auto& [rank, g] : groups) lines.insert(lines.end(), g.begin(), g.end());
+    return dropped;
+}
+
+}  // namespace qjdata

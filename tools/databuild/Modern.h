@@ -1,0 +1,95 @@
+#pragma once
+// The modern basic explanation that ends each detailed text of xinhua/word.json, one block
+// per reading ("长1", "cháng　ㄔㄤˊ", "(1)", "两端的距离～度。", …, "郑码…"), the word list
+// of modern words, and what the 简介 is made of.
+#include "Explanations.h"
+#include "Pinyin.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace qjdata {
+
+struct ModernBlock {
+    Reading reading;
+    std::vector<std::string> senses;  // "(1)两端的距离～度。" or an unnumbered "〔～白〕色白…"
+};
+
+// The blocks of the character's detailed texts, one per reading (the first copy of each).
+std::vector<ModernBlock> ModernBlocks(std::string_view ch, const std::vector<const XinhuaWord*>& words);
+
+// Modern words: pinyin-pro's list with reading and frequency, and the words the detailed
+// texts explain, which only serve to recognise a word.
+class WordList {
+public:
+    void Add(std::string_view word, std::string_view reading, double frequency);
+    void AddKnown(std::string_view word);
+    // The word heads of a detailed text (a line of Chinese characters over a line of pinyin).
+    void AddHeadsOf(std::string_view more);
+    bool Knows(std::string_view word) const { return known_.count(std::string(word)) > 0; }
+    // The list's frequency of a word; 0 for a word it does not list.
+    double FrequencyOf(const std::string& word) const {
+        const auto it = frequency_.find(word);
+        return it == frequency_.end() ? 0.0 : it->second;
+    }
+    // Up to n words of the list with the character (itself alone not among them), the most
+    // frequent first, each with its reading in citation tones: {"长期", "chángqī"}.
+    std::vector<std::pair<std::string, std::string>> WordsWith(char32_t cp, std::size_t n,
+                                                               bool (*fits)(const std::string&)) const;
+
+private:
+    struct Entry {
+        std::string word, reading;
+        double frequency;
+    };
+    std::vector<Entry> entries_;
+    std::unordered_map<char32_t, std::vector<std::size_t>> byChar_;
+    std::unordered_set<std::string> known_;
+    std::unordered_map<std::string, double> frequency_;
+};
+
+// The citation tones of 一 and 不 in a word's reading that the list writes as spoken
+// ("yì xīn yí yì" for 一心一意 becomes "yī xīn yī yì").
+std::vector<Syllable> CitationTones(std::string_view wordUtf8, std::string_view reading);
+
+// A sense whose examples lost the "：" before them ("人类生长活动的所在～球。～心说。"). Where
+// the first example, its ～ read as the character, is a word the list knows, the colon goes
+// before it (the longest such word: "底子质～" is 底子：质地); where no word is known but every
+// later example begins with ～, before the first ～. Otherwise the sense stays as it is.
+enum class ColonRepair { NotGlued, ByWord, ByTilde, Left };
+ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words);
+// A sense with ～ examples and no colon (the bracketed word "〔～白〕…" needs none).
+bool IsGluedSense(std::string_view sense);
+
+// Is char_common_detail's record the character's own modern text? Every reading it explains
+// is one of the character's modern readings, its senses are numbered modern senses (no
+// quotations, no word origins) that write the character or ～, and, where the detailed text
+// has a modern block, the two share an example.
+bool DetailRecordFits(const nlohmann::ordered_json& entry, std::string_view ch, const std::set<Syllable>& modern,
+                      const std::vector<ModernBlock>& blocks);
+
+// The blocks as 简介 lines: each reading on its line, then its senses.
+std::vector<std::string> BasicFromModern(const std::vector<ModernBlock>& blocks);
+
+// char_common_detail numbers a word's senses from 1 again inside a reading's ("5.正，端正",
+// "1.讲正直的话。", "2.使人吃惊的话", "7.星宿名": the heading 【危言】 was lost): such a run is
+// dropped, up to the next number that goes on from the reading's own. Returns how many lines.
+int DropRestartedRuns(std::vector<std::string>& lines);
+
+// A reading line that differs from one reading of the entry only in its tone (嫉 written jī,
+// the entry's jí), where no other line gives that reading, is given the entry's spelling.
+// Returns how many.
+int RelabelTones(std::vector<std::string>& lines, const std::vector<Reading>& carried);
+
+// A 简介 of reading lines and their senses, in the order of `carried` (the entry's readings,
+// the commonest first); the senses of a reading the entry does not carry are dropped, and
+// lines before the first reading stay first. Returns how many readings were dropped.
+int OrderReadingGroups(std::vector<std::string>& lines, const std::vector<Reading>& carried);
+
+}  // namespace qjdata
