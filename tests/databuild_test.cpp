@@ -619,6 +619,21 @@ TEST(Modern, ReadingsTheEntryLacksAreNotExplainedAndTheCommonestComesFirst) {
     EXPECT_EQ(RelabelTones(two, Readings({"jí", "jǐ"})), 0);  // jǐ is there: jī could be either
 }
 
+TEST(Modern, AReadingTheTextLacksComesFromTheOtherSourceWhereItReadsAsAModernText) {
+    const std::vector<Reading> carried = Readings({"xuè", "xiě"});
+    std::vector<std::string> lines = {"xuè", "(1)血液：～管。"};
+    const std::vector<std::string> fragment = {"xiě", "粥样)；血渌渌(鲜血淋漓)"};
+    EXPECT_EQ(AddMissingReadings(lines, fragment, carried, "血"), 0);
+    const std::vector<std::string> other = {"xuè", "1.又一说。", "xiě", "1.义同“血”，用于口语：流了些～。",
+                                            "xuē", "1.不载。"};
+    EXPECT_EQ(AddMissingReadings(lines, other, carried, "血"), 1);  // xuè is there, xuē not carried
+    EXPECT_EQ(lines, (std::vector<std::string>{"xuè", "(1)血液：～管。", "xiě", "1.义同“血”，用于口语：流了些～。"}));
+    std::vector<std::string> zhong = {"zhǒng", "(1)种子：～子。"};
+    EXPECT_EQ(AddMissingReadings(zhong, {"chóng", "1.姓：～氏。", "种（穘）zhǒng", "2.类别：～类。"},
+                                 Readings({"zhǒng", "chóng"}), "种"),
+              0);  // another reading's headline run into it
+}
+
 TEST(Modern, TheCommonestWordsWithTheirCitationReadings) {
     WordList list;
     list.Add("长期", "cháng qī", 4e-8);

@@ -128,11 +128,15 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         if (DetailRecordFits(*d->second, c.utf8, SingleSyllables(c.readings.readings), blocks)) {
             c.jijie = BasicFromDetail(*d->second, c.utf8, c.readings.readings, AnyReading(u), more, counts);
             r.basic.restartedLines += DropRestartedRuns(c.jijie);
+            r.basic.readingsAdded += AddMissingReadings(c.jijie, BasicFromModern(blocks), c.readings.readings, c.utf8);
             ++r.basic.fromRecord;
         } else {
             ++r.basic.notOwnBefore;
             if (!blocks.empty()) {
                 c.jijie = BasicFromModern(blocks);
+                std::vector<std::string> record = unchecked;
+                DropRestartedRuns(record);
+                r.basic.readingsAdded += AddMissingReadings(c.jijie, record, c.readings.readings, c.utf8);
                 ++r.basic.fromModern;
             } else {
                 // No other text to take: the record where it at least writes the character (铝).

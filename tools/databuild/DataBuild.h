@@ -65,6 +65,7 @@ struct BuildReport {
         int gluedBefore = 0, gluedAfter = 0;          // entries with a sense glued to its examples
         int colonsByWord = 0, colonsByTilde = 0;
         int restartedLines = 0;  // a lost word's senses, numbered from 1 inside a reading's
+        int readingsAdded = 0;   // a reading the chosen text lacks, from the other source
         int missingReadingsBefore = 0, missingReadingsAfter = 0;  // lack a kXHC1983 reading
     } basic;
     int readingsDroppedFromBasic = 0;  // all entries

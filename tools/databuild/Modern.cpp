@@ -303,6 +303,46 @@ std::vector<std::string> BasicFromModern(const std::vector<ModernBlock>& blocks)
     return out;
 }
 
+int AddMissingReadings(std::vector<std::string>& lines, const std::vector<std::string>& other,
+                       const std::vector<Reading>& carried, std::string_view ch) {
+    std::vector<Reading> explained;
+    Reading r;
+    for (const std::string& l : lines)
+        if (ParseReading(l, r)) explained.push_back(r);
+    int added = 0;
+    for (std::size_t i = 0; i < other.size();) {
+        if (!ParseReading(other[i], r)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        Reading next;
+        while (end < other.size() && !ParseReading(other[end], next)) ++end;
+        const bool wanted = std::find(carried.begin(), carried.end(), r) != carried.end() &&
+                            std::find(explained.begin(), explained.end(), r) == explained.end();
+        bool modern = end > i + 1, naming = false;
+        for (std::size_t k = i + 1; k < end && modern; ++k) {
+            const std::string& l = other[k];
+            // Nor a fragment of the detailed text's word lists ("粥样)；血渌渌(鲜血淋漓)；…").
+            const std::size_t close = std::min(l.find(')'), l.find("）")), open = std::min(l.find('('), l.find("（"));
+            modern = !IsClassical(l) && !l.starts_with("〈") && !l.starts_with("【") &&
+                     l.find("本义") == std::string::npos && l.find(';') == std::string::npos &&
+                     // nor another reading's headline ("种（穘）zhǒng") run into this one's
+                     !(l.starts_with(ch) && l.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) &&
+                     (close == std::string::npos || (open != std::string::npos && open < close));
+            naming |= l.find(ch) != std::string::npos || l.find("～") != std::string::npos;
+        }
+        if (wanted && modern && naming) {
+            lines.insert(lines.end(), other.begin() + static_cast<std::ptrdiff_t>(i),
+                         other.begin() + static_cast<std::ptrdiff_t>(end));
+            explained.push_back(r);
+            ++added;
+        }
+        i = end;
+    }
+    return added;
+}
+
 int DropRestartedRuns(std::vector<std::string>& lines) {
     std::vector<std::string> out;
     int last = 0, dropped = 0;

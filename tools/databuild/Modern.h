@@ -82,6 +82,13 @@ std::vector<std::string> BasicFromModern(const std::vector<ModernBlock>& blocks)
 // dropped, up to the next number that goes on from the reading's own. Returns how many lines.
 int DropRestartedRuns(std::vector<std::string>& lines);
 
+// For each reading the entry carries that the 简介 does not explain, the other source's senses
+// of it (a reading line and its senses), where they read as a modern text: no quotation, word
+// origin or word class, and one that writes the character or ～ (车 jū, 血 xiě, 调 tiáo).
+// Returns how many readings were added.
+int AddMissingReadings(std::vector<std::string>& lines, const std::vector<std::string>& other,
+                       const std::vector<Reading>& carried, std::string_view ch);
+
 // A reading line that differs from one reading of the entry only in its tone (嫉 written jī,
 // the entry's jí), where no other line gives that reading, is given the entry's spelling.
 // Returns how many.

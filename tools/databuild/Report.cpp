@@ -138,8 +138,8 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
     std::fprintf(f,
                  "  jijie of the 3,500: char_common_detail's record %d, the modern block of word.json %d, other %d; "
                  "records refused as not the character's own modern text %d; lines of a lost word's senses "
-                 "dropped %d\n",
-                 j.fromRecord, j.fromModern, j.other, j.notOwnBefore, j.restartedLines);
+                 "dropped %d; readings added from the other source %d\n",
+                 j.fromRecord, j.fromModern, j.other, j.notOwnBefore, j.restartedLines, j.readingsAdded);
     const struct {
         const char* what;
         int before, after;
