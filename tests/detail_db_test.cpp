@@ -74,20 +74,19 @@ TEST(Database, QueryByIdReadsByNameAndClosesEveryTime) {
     EXPECT_EQ(e.zi, "\xFE\x71");
     EXPECT_FALSE(e.bihua.has_value());
 
-    EXPECT_EQ(e.fanti, "");  // a file without the table of forms and words
+    EXPECT_EQ(e.fanti, "");  // a file without the columns of forms and words
     {
         db::TDbWriter w(path + ".more", qjtest::FixturePassword);
-        w.Exec(db::schema::CreateXhzd);
-        w.Exec(db::schema::CreateMore);
-        w.Insert(db::schema::InsertXhzd, {1LL, U8(u8"长"), "", "", "", 4LL, "", "", ""});
-        w.Insert(db::schema::InsertXhzd, {2LL, U8(u8"丨"), "", "", "", 1LL, "", "", ""});
-        w.Insert(db::schema::InsertMore, {1LL, U8(u8"長"), U8(u8"长期(chángqī)")});
+        w.Exec(db::schema::CreateXhzdWithForms);
+        w.Insert(db::schema::InsertXhzdWithForms,
+                 {1LL, U8(u8"长"), "", "", "", 4LL, "", "", "", U8(u8"長"), U8(u8"长期(chángqī)")});
+        w.Insert(db::schema::InsertXhzdWithForms, {2LL, U8(u8"丨"), "", "", "", 1LL, "", "", "", "", ""});
         w.Commit();
         conn.SetDatabase(path + ".more", qjtest::FixturePassword);
         const detail::RavOdiEntry more = detail::ReadRavOdiEntry(conn, query, 1);
         EXPECT_EQ(more.fanti, "長");
         EXPECT_EQ(more.zuci, codec::Utf8ToGbk(U8(u8"长期(chángqī)")));
-        EXPECT_EQ(detail::ReadRavOdiEntry(conn, query, 2).zuci, "");  // no row of its own
+        EXPECT_EQ(detail::ReadRavOdiEntry(conn, query, 2).zuci, "");
         EXPECT_FALSE(conn.Connected());
         conn.SetDatabase(path, qjtest::FixturePassword);
     }

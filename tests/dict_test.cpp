@@ -325,6 +325,30 @@ TEST(Simplified, TraditionalFormsToTheDictionarysOwn) {
               codec::Utf8ToGbk(reinterpret_cast<const char*>(u8"长")));
 }
 
+TEST(Simplified, SingleCharactersFromTheTableTheDataBuildWrote) {
+    variant::TSimplifier& s = variant::TSimplifier::Shared();
+    ASSERT_TRUE(s.Problem().empty()) << s.Problem();
+    auto g = [](const char8_t* u) { return codec::Utf8ToGbk(reinterpret_cast<const char*>(u)); };
+    qjtest::TempDir dir;
+    const std::string small = dir / "small.txt", bad = dir / "bad.txt", full = dir / "full.txt";
+    qjtest::WriteFile(small, g(u8"長\t长\n"));
+    qjtest::WriteFile(bad, "x\n");
+    EXPECT_EQ(s.UseCharacterTable(dir / "none.txt"), "");  // no table: the converter as before
+    EXPECT_EQ(s.Simplify(g(u8"國")), g(u8"国"));
+    EXPECT_EQ(s.UseCharacterTable(small), "");
+    EXPECT_EQ(s.Simplify(g(u8"長")), g(u8"长"));
+    EXPECT_EQ(s.Simplify(g(u8"國")), g(u8"國"));      // one character: the table's answer alone
+    EXPECT_EQ(s.Simplify(g(u8"國家")), g(u8"国家"));  // a text: the converter
+    EXPECT_NE(s.UseCharacterTable(bad), "");          // not as written: said, and not used
+    // The table the data build writes gives the converter's answer for every character.
+    const std::string table = variant::CharacterTable(s);
+    EXPECT_NE(table.find(g(u8"髮\t发\n")), std::string::npos);
+    qjtest::WriteFile(full, table);
+    EXPECT_EQ(s.UseCharacterTable(full), "");
+    for (const char8_t* c : {u8"國", u8"長", u8"后", u8"乾", u8"中", u8"鍾", u8"妳"})
+        EXPECT_EQ(s.Simplify(g(c)), s.SimplifyByConverter(g(c))) << reinterpret_cast<const char*>(c);
+}
+
 TEST(TextLookUp, WhatATextMetAnywhereAsksFor) {
     using Kind = TextLookUp::Kind;
     struct Case {

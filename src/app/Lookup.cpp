@@ -150,6 +150,9 @@ int RunLookup(const std::string& appDir, const std::string& text, std::ostream& 
     try {
         const std::string password = ReadDatabasePassword(appDir);
         // As typed and, where it differs, with its traditional forms simplified.
+        if (const std::string why = variant::TSimplifier::Shared().UseCharacterTable(appDir + dat::SimplifiedTable);
+            !why.empty())
+            err << "qingjian: " << codec::GbkToUtf8(why) << "\n";
         const std::string simplified = variant::TSimplifier::Shared().Simplify(gbk);
         if (gbk.size() >= 8 && (LookupIdiom(appDir, gbk, password, out) ||
                                 (simplified != gbk && LookupIdiom(appDir, simplified, password, out))))

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -66,7 +67,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "qingjian: cannot write the output: %s\n", std::strerror(e ? e : EIO));
                 return 2;
             }
-            return status;
+            // All is written: the libraries' clean-up at exit (OpenSSL's tables, the handles
+            // the look-up kept) would only cost the reader time.
+            std::fflush(stderr);
+            std::_Exit(status);
         }
         if (a == "--selection") {
             selection = true;

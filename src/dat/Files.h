@@ -15,6 +15,9 @@ inline constexpr char MakerPage[] = "dat/qingjian.html";
 inline constexpr char StrokeFile[] = "dat/BiShun.dat";
 // Each character record's readings with tone numbers ("zhong1,zhong4"), a line a record.
 inline constexpr char ToneTable[] = "dat/PinYinTone.txt";
+// Each character of GBK that OpenCC's t2s changes, with its simplified form (GBK lines
+// "長\t长"), written by the data build with the converter the program uses.
+inline constexpr char SimplifiedTable[] = "dat/FanJian.txt";
 // Beside the settings file, wherever that is: the entries seen and the word book (UTF-8).
 inline constexpr char HistoryFile[] = "history.txt";
 inline constexpr char WordBookFile[] = "shengci.txt";

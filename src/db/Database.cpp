@@ -6,6 +6,7 @@
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
 
+#include <openssl/crypto.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,7 +41,15 @@ std::map<std::pair<std::string, std::size_t>, std::shared_ptr<sqlite3>>& Cache()
 }
 long long derivations = 0;
 
+// SQLCipher asks OpenSSL to read the system's configuration (openssl.cnf) at its first use,
+// half a millisecond of every look-up; the ciphers it uses need none of it.
+void SkipCryptoConfig() {
+    static const bool once = OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) == 1;
+    (void)once;
+}
+
 sqlite3* OpenKeyed(const std::string& path, const std::string& password) {
+    SkipCryptoConfig();
     struct stat st;
     if (path.empty() || stat(path.c_str(), &st) != 0) Fail(path, "不存在，无法打开");
     if (!S_ISREG(st.st_mode)) Fail(path, "不是数据库文件");
@@ -187,6 +196,12 @@ int TDbQuery::Column(std::string_view name) const {
     Fail(conn_.Path(), "缺少列 " + std::string(name));
 }
 
+bool TDbQuery::HasField(std::string_view name) const {
+    return std::any_of(names_.begin(), names_.end(), [&](const std::string& n) {
+        return sqlite3_stricmp(n.c_str(), std::string(name).c_str()) == 0;
+    });
+}
+
 std::string TDbQuery::FieldAsText(std::string_view name) const {
     const int i = Column(name);
     if (!hasRow_) return {};
@@ -216,6 +231,7 @@ void TDbQuery::Forget() {
 
 TDbWriter::TDbWriter(std::string path, const std::string& password) : path_(std::move(path)), tmp_(TempPathFor(path_)) {
     unlink(tmp_.c_str());
+    SkipCryptoConfig();
     if (sqlite3_open_v2(tmp_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         sqlite3_close(db_);
         db_ = nullptr;

@@ -89,6 +89,7 @@ public:
     // A missing column throws; a NULL value is the empty text (or no integer).
     std::string FieldAsText(std::string_view name) const;  // GBK
     std::optional<long long> FieldAsInteger(std::string_view name) const;
+    bool HasField(std::string_view name) const;
     void Close();
 
 private:

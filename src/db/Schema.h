@@ -14,11 +14,13 @@ inline constexpr char InsertXhzd[] = "INSERT INTO xhzd VALUES (?1,?2,?3,?4,?5,?6
 inline constexpr char CreateJijie[] = "CREATE TABLE xhzd_jijie (id INTEGER PRIMARY KEY, jijie TEXT)";
 inline constexpr char InsertJijie[] = "INSERT INTO xhzd_jijie VALUES (?1,?2)";
 inline constexpr char ScanJijie[] = "SELECT id, jijie FROM xhzd_jijie ORDER BY id";
-// Lines an entry shows beside its explanations: the traditional forms and the commonest
-// words with the character. Files written before it lack the table.
-inline constexpr char MoreTable[] = "xhzd_more";
-inline constexpr char CreateMore[] = "CREATE TABLE xhzd_more (id INTEGER PRIMARY KEY, fanti TEXT, zuci TEXT)";
-inline constexpr char InsertMore[] = "INSERT INTO xhzd_more VALUES (?1,?2,?3)";
+// The data build's table has two more columns, the lines an entry shows beside its
+// explanations: the traditional forms and the commonest words with the character. Files
+// written before them lack the columns.
+inline constexpr char CreateXhzdWithForms[] =
+    "CREATE TABLE xhzd (id INTEGER PRIMARY KEY, zi TEXT, pinyin TEXT, py TEXT, bushou TEXT, bihua INTEGER, "
+    "wubi TEXT, jijie TEXT, xiangjie TEXT, fanti TEXT, zuci TEXT)";
+inline constexpr char InsertXhzdWithForms[] = "INSERT INTO xhzd VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11)";
 
 inline constexpr char ScanBoth[] = "SELECT id, jijie, xiangjie FROM xhzd ORDER BY id";
 

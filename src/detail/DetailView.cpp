@@ -102,15 +102,9 @@ RavOdiEntry ReadRavOdiEntry(db::TDbConnection& conn, db::TDbQuery& query, int id
         e.wubi = BoundField(query.FieldAsText("wubi"));
         e.jijie = BoundField(query.FieldAsText("jijie"));
         e.xiangjie = BoundField(query.FieldAsText("xiangjie"));
-        // The lines beside the explanations, in a table of their own that older files lack.
-        query.SetSql(std::string("SELECT count(*) AS n FROM sqlite_master WHERE name='") + db::schema::MoreTable + "'");
-        query.Open();
-        if (query.FieldAsInteger("n").value_or(0) == 0) return;
-        query.SetIdSql(db::schema::MoreTable, id);
-        query.Open();
-        if (!query.HasRow()) return;
-        e.fanti = BoundField(query.FieldAsText("fanti"));
-        e.zuci = BoundField(query.FieldAsText("zuci"));
+        // The lines beside the explanations, in columns that older files lack.
+        if (query.HasField("fanti")) e.fanti = BoundField(query.FieldAsText("fanti"));
+        if (query.HasField("zuci")) e.zuci = BoundField(query.FieldAsText("zuci"));
     });
     return e;
 }

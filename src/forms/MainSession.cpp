@@ -36,6 +36,7 @@
 #include "platform/AppPath.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
+#include "variant/Simplified.h"
 
 namespace qj::forms {
 
@@ -113,6 +114,8 @@ void TFrmMain::FormShow() {
     ProgChengYu->SetMin(1);
     ProgChengYu->SetMax(dict::ChengYuRecordCount);
     OpenIndexFiles();
+    // A malformed table is only slower: the converter answers instead.
+    variant::TSimplifier::Shared().UseCharacterTable(AppDir + dat::SimplifiedTable);
     RavOdiIds.clear();
     ChengYuIds.clear();
 }

@@ -2,6 +2,9 @@
 
 #include "platform/GbkCodec.h"
 
+#include <dlfcn.h>
+#include <fstream>
+#include <iterator>
 #include <opencc.h>
 
 namespace qj::variant {
@@ -11,33 +14,114 @@ TSimplifier& TSimplifier::Shared() {
     return s;
 }
 
-TSimplifier::TSimplifier() {
-    opencc_t cc = opencc_open("t2s.json");
+// OpenCC's C functions, from the library loaded when a text first needs converting.
+struct TSimplifier::Library {
+    void* handle = nullptr;
+    decltype(&opencc_open) open = nullptr;
+    decltype(&opencc_convert_utf8) convert = nullptr;
+    decltype(&opencc_convert_utf8_free) free = nullptr;
+    decltype(&opencc_close) close = nullptr;
+    decltype(&opencc_error) error = nullptr;
+
+    bool Load() {
+        handle = dlopen(QJ_OPENCC_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return false;
+        auto get = [this](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
+            return fn != nullptr;
+        };
+        return get(open, "opencc_open") && get(convert, "opencc_convert_utf8") &&
+               get(free, "opencc_convert_utf8_free") && get(close, "opencc_close") && get(error, "opencc_error");
+    }
+};
+
+void TSimplifier::Open() {
+    if (opened_) return;
+    opened_ = true;
+    lib_ = std::make_unique<Library>();
+    if (!lib_->Load()) {
+        const char* why = dlerror();
+        problem_ = "繁体字转换（OpenCC）无法载入：" + codec::Utf8ToGbk(why ? why : QJ_OPENCC_SONAME);
+        return;
+    }
+    opencc_t cc = lib_->open("t2s.json");
     if (cc == reinterpret_cast<opencc_t>(-1)) {
-        problem_ = "繁体字转换（OpenCC 的 t2s.json）无法打开：" + codec::Utf8ToGbk(opencc_error());
+        problem_ = "繁体字转换（OpenCC 的 t2s.json）无法打开：" + codec::Utf8ToGbk(lib_->error());
         return;
     }
     cc_ = cc;
 }
 
-TSimplifier::~TSimplifier() {
-    if (cc_) opencc_close(static_cast<opencc_t>(cc_));
+const std::string& TSimplifier::Problem() {
+    Open();
+    return problem_;
 }
 
-std::string TSimplifier::Simplify(std::string_view gbk) {
+TSimplifier::TSimplifier() = default;
+
+TSimplifier::~TSimplifier() {
+    if (cc_) lib_->close(static_cast<opencc_t>(cc_));
+    if (lib_ && lib_->handle) dlclose(lib_->handle);
+}
+
+std::string TSimplifier::SimplifyByConverter(std::string_view gbk) {
+    Open();
     if (!cc_ || gbk.empty()) return std::string(gbk);
     const std::string utf8 = codec::GbkToUtf8(gbk);
-    char* out = opencc_convert_utf8(static_cast<opencc_t>(cc_), utf8.data(), utf8.size());
+    char* out = lib_->convert(static_cast<opencc_t>(cc_), utf8.data(), utf8.size());
     if (!out) return std::string(gbk);
     bool whole = true;
     std::string simplified = codec::Utf8ToGbk(out, &whole);
-    opencc_convert_utf8_free(out);
+    lib_->free(out);
     return whole ? simplified : std::string(gbk);
+}
+
+std::string TSimplifier::Simplify(std::string_view gbk) {
+    if (tableInUse_ && gbk.size() == 2 && static_cast<unsigned char>(gbk[0]) >= 0x81) {
+        // A few thousand lines: found in place faster than they could be read into a map.
+        const std::size_t at = table_.find("\n" + std::string(gbk) + "\t");
+        if (at == std::string::npos) return std::string(gbk);
+        const std::size_t from = at + 4;
+        return table_.substr(from, table_.find('\n', from) - from);
+    }
+    return SimplifyByConverter(gbk);
+}
+
+std::string TSimplifier::UseCharacterTable(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::string bytes = "\n";
+    bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Every line a character, a tab and its form, ended by a line end.
+    for (std::size_t at = 1; at < bytes.size();) {
+        const std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos || end < at + 4 || bytes[at + 2] != '\t' ||
+            static_cast<unsigned char>(bytes[at]) < 0x81 || bytes.find('\t', at + 3) < end)
+            return "繁简对照表 " + GbkPath(path) + " 不是程序写的格式，单字改用 OpenCC 转换";
+        at = end + 1;
+    }
+    table_ = std::move(bytes);
+    tableInUse_ = true;
+    return {};
 }
 
 std::string WithSimplified(const std::string& gbk) {
     const std::string s = TSimplifier::Shared().Simplify(gbk);
     return s == gbk ? gbk : gbk + s;
+}
+
+std::string CharacterTable(TSimplifier& s) {
+    std::string out;
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F) continue;
+            const std::string ch{static_cast<char>(lead), static_cast<char>(trail)};
+            bool whole = true;
+            if (codec::Utf8ToGbk(codec::GbkToUtf8(ch), &whole) != ch || !whole) continue;  // no character
+            const std::string simplified = s.SimplifyByConverter(ch);
+            if (simplified != ch) out += ch + "\t" + simplified + "\n";
+        }
+    return out;
 }
 
 }  // namespace qj::variant

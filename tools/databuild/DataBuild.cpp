@@ -12,6 +12,8 @@
 #include "platform/IniFile.h"
 #include "platform/TextLines.h"
 #include "platform/Utf8.h"
+#include "variant/Simplified.h"
+#include "dat/Files.h"
 
 #include <algorithm>
 #include <chrono>
@@ -547,6 +549,15 @@ BuildReport BuildDat(const Options& o) {
         const nlohmann::json strokes =
             nlohmann::json::parse(ReadDataSet(o.sources, "hanzi-writer/strokes.json", kSourcesSetting));
         WriteWhole(o.out + "/BiShun.dat", BuildStrokeFile(strokes, chars, r.strokes));
+    }
+    {
+        // The converter's answer for every single character, so that the program need not
+        // load it to look one up.
+        qj::variant::TSimplifier& simplifier = qj::variant::TSimplifier::Shared();
+        if (!simplifier.Problem().empty()) throw SourceError(qj::codec::GbkToUtf8(simplifier.Problem()));
+        const std::string table = qj::variant::CharacterTable(simplifier);
+        r.simplifiedCharacters = static_cast<int>(std::count(table.begin(), table.end(), '\n'));
+        WriteWhole(o.out + "/" + std::string(qj::dat::SimplifiedTable).substr(4), table);
     }
     WriteWhole(o.out + "/app.ini", settingsBytes, 0600);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

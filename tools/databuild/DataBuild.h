@@ -70,6 +70,7 @@ struct BuildReport {
     } basic;
     int readingsDroppedFromBasic = 0;  // all entries
     int withTraditional = 0, withWords = 0;
+    int simplifiedCharacters = 0;  // lines of the table of single characters
     std::size_t idiomCount = 0, fullList = 0, miniList = 0;
     std::string firstIdiom, lastIdiom;
     int idiomSyllablesOutsideBefore = 0, idiomStarsBefore = 0, idiomPrivateUseBefore = 0;

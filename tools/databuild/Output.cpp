@@ -36,9 +36,8 @@ std::size_t WriteCharacters(const std::string& dir, const std::vector<CharInfo>&
     index.reserve(chars.size() * qj::dict::RavOdiRecordSize);
     try {
         qj::db::TDbWriter db(dir + "/RavOdi.db", password);
-        db.Exec(qj::db::schema::CreateXhzd);
+        db.Exec(qj::db::schema::CreateXhzdWithForms);
         db.Exec(qj::db::schema::CreateJijie);
-        db.Exec(qj::db::schema::CreateMore);
         for (std::size_t i = 0; i < chars.size(); ++i) {
             const CharInfo& c = chars[i];
             bool cut = false;
@@ -52,14 +51,12 @@ std::size_t WriteCharacters(const std::string& dir, const std::vector<CharInfo>&
             index.append(reinterpret_cast<const char*>(rec.data()), rec.size());
             const auto w = wubi.find(c.utf8);
             const std::string jijie = c.jijie.empty() ? c.pointer : JoinBr(c.jijie);
-            db.Insert(qj::db::schema::InsertXhzd,
+            db.Insert(qj::db::schema::InsertXhzdWithForms,
                       {static_cast<long long>(i + 1), c.utf8, JoinMarked(c.readings.readings),
                        JoinNumbered(c.readings.readings), qj::codec::GbkToUtf8(c.radicalGbk),
                        static_cast<long long>(c.strokes), w == wubi.end() ? std::string() : w->second, jijie,
-                       JoinBr(c.xiangjie)});
+                       JoinBr(c.xiangjie), c.traditional, c.words});
             db.Insert(qj::db::schema::InsertJijie, {static_cast<long long>(i + 1), jijie});
-            if (!c.traditional.empty() || !c.words.empty())
-                db.Insert(qj::db::schema::InsertMore, {static_cast<long long>(i + 1), c.traditional, c.words});
         }
         db.Commit();
     } catch (const qj::Error& e) {

@@ -175,6 +175,7 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         i.lostStops.byRule, i.lostStops.left, i.titleColonsRestored, i.garbledReplaced, i.garbledEmptied);
     std::fprintf(f, "  ChengYu.dat %zu idioms (first %s, last %s); ChengYu.txt %zu idioms, MinChengYu.txt %zu idioms\n",
                  r.idiomCount, r.firstIdiom.c_str(), r.lastIdiom.c_str(), r.fullList, r.miniList);
+    std::fprintf(f, "  FanJian.txt: %d characters that OpenCC's t2s simplifies\n", r.simplifiedCharacters);
     std::fprintf(f, "  stroke order: %d characters, %d without (entries refused %d)\n", r.strokes.characters,
                  r.strokes.without, r.strokes.refused);
     std::fprintf(f, "  built in %.1f s\n", r.seconds);
