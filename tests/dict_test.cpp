@@ -340,6 +340,8 @@ TEST(Simplified, SingleCharactersFromTheTableTheDataBuildWrote) {
     EXPECT_EQ(s.Simplify(g(u8"國")), g(u8"國"));      // one character: the table's answer alone
     EXPECT_EQ(s.Simplify(g(u8"國家")), g(u8"国家"));  // a text: the converter
     EXPECT_NE(s.UseCharacterTable(bad), "");          // not as written: said, and not used
+    qjtest::WriteFile(bad, g(u8"長\t长\n國\t国\n"));
+    EXPECT_NE(s.UseCharacterTable(bad), "");  // out of order: could not be halved
     // The table the data build writes gives the converter's answer for every character.
     const std::string table = variant::CharacterTable(s);
     EXPECT_NE(table.find(g(u8"髮\t发\n")), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include "platform/GbkCodec.h"
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <fstream>
 #include <iterator>
@@ -78,10 +79,11 @@ std::string TSimplifier::SimplifyByConverter(std::string_view gbk) {
 
 std::string TSimplifier::Simplify(std::string_view gbk) {
     if (tableInUse_ && gbk.size() == 2 && static_cast<unsigned char>(gbk[0]) >= 0x81) {
-        // A few thousand lines: found in place faster than they could be read into a map.
-        const std::size_t at = table_.find("\n" + std::string(gbk) + "\t");
-        if (at == std::string::npos) return std::string(gbk);
-        const std::size_t from = at + 4;
+        const auto at = std::lower_bound(
+            lines_.begin(), lines_.end(), gbk,
+            [this](std::uint32_t line, std::string_view c) { return std::string_view(table_).substr(line, 2) < c; });
+        if (at == lines_.end() || std::string_view(table_).substr(*at, 2) != gbk) return std::string(gbk);
+        const std::size_t from = *at + 3;
         return table_.substr(from, table_.find('\n', from) - from);
     }
     return SimplifyByConverter(gbk);
@@ -90,17 +92,23 @@ std::string TSimplifier::Simplify(std::string_view gbk) {
 std::string TSimplifier::UseCharacterTable(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    std::string bytes = "\n";
-    bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    // Every line a character, a tab and its form, ended by a line end.
-    for (std::size_t at = 1; at < bytes.size();) {
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Every line a character, a tab and its form, ended by a line end; the characters in the
+    // order of their bytes, so that one is found by halving.
+    std::vector<std::uint32_t> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t end = bytes.find('\n', at);
+        const std::string_view prev =
+            lines.empty() ? std::string_view() : std::string_view(bytes).substr(lines.back(), 2);
         if (end == std::string::npos || end < at + 4 || bytes[at + 2] != '\t' ||
-            static_cast<unsigned char>(bytes[at]) < 0x81 || bytes.find('\t', at + 3) < end)
+            static_cast<unsigned char>(bytes[at]) < 0x81 || bytes.find('\t', at + 3) < end ||
+            std::string_view(bytes).substr(at, 2) <= prev)
             return "繁简对照表 " + GbkPath(path) + " 不是程序写的格式，单字改用 OpenCC 转换";
+        lines.push_back(static_cast<std::uint32_t>(at));
         at = end + 1;
     }
     table_ = std::move(bytes);
+    lines_ = std::move(lines);
     tableInUse_ = true;
     return {};
 }

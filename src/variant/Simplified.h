@@ -2,9 +2,11 @@
 // Traditional and variant forms to the simplified forms the dictionary is built on (長 → 长,
 // 千鈞一髮 → 千钧一发), through OpenCC's t2s conversion, loaded once. A search takes the text
 // as typed and, where it differs, as converted.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qj::variant {
 
@@ -39,7 +41,8 @@ private:
     void* cc_ = nullptr;
     std::string problem_;
     bool tableInUse_ = false;
-    std::string table_;  // the table's lines as written, a line end before the first
+    std::string table_;                 // the table's lines as written
+    std::vector<std::uint32_t> lines_;  // where each begins, in the order of their characters' bytes
 };
 
 // The text followed by its simplified form when that differs: a search for the characters
