@@ -28,6 +28,18 @@ std::vector<Reading> Readings(std::initializer_list<const char*> marked) {
     return out;
 }
 
+// Every reading of a character is its entry's too.
+CharReadingsLookup LookupOf(std::map<char32_t, std::set<Syllable>>& any) {
+    CharReadingsLookup lookup;
+    lookup.any = [&any](char32_t c) -> const std::set<Syllable>& { return any[c]; };
+    lookup.chosen = [&any](char32_t c) {
+        std::vector<Reading> r;
+        for (const Syllable& s : any[c]) r.push_back(Reading{{s}});
+        return r;
+    };
+    return lookup;
+}
+
 std::vector<std::string> Marked(const std::vector<Reading>& r) {
     std::vector<std::string> out;
     for (const Reading& x : r) out.push_back(x.Marked());
@@ -410,13 +422,7 @@ TEST(Idioms, ReadingsCheckedAgainstTheCharactersAndTextsRepaired) {
                                                   {U'字', {S("zi", 4)}},
                                                   {U'成', {S("cheng", 2)}},
                                                   {U'语', {S("yu", 3), S("yu", 4)}}};
-    CharReadingsLookup lookup;
-    lookup.any = [&](char32_t c) -> const std::set<Syllable>& { return any[c]; };
-    lookup.chosen = [&](char32_t c) {
-        std::vector<Reading> r;
-        for (const Syllable& s : any[c]) r.push_back(Reading{{s}});
-        return r;
-    };
+    CharReadingsLookup lookup = LookupOf(any);
     IdiomCounts counts;
     set.Build(lookup, {{"卑谄足恭", "bēi chǎn zú gōng"}, {"有的放矢", "yǒu dì fàng shǐ"}}, counts);
     auto reading = [&](const char* w) {
@@ -700,13 +706,7 @@ TEST(Idioms, EverydayIdiomsTakeTheListsStandardReadingAndNoTextIsShownOneByteOff
     std::map<char32_t, std::set<Syllable>> standard = any;
     standard[U'帆'] = {S("fan", 1)};
     std::map<std::string, double> frequency = {{"一帆风顺", 1.3e-10}, {"如虎得翼", 5e-11}, {"卑谄足恭", 5e-11}};
-    CharReadingsLookup lookup;
-    lookup.any = [&](char32_t c) -> const std::set<Syllable>& { return any[c]; };
-    lookup.chosen = [&](char32_t c) {
-        std::vector<Reading> r;
-        for (const Syllable& s : any[c]) r.push_back(Reading{{s}});
-        return r;
-    };
+    CharReadingsLookup lookup = LookupOf(any);
     lookup.standard = [&](char32_t c) -> const std::set<Syllable>& { return standard[c]; };
     lookup.frequency = [&](const std::string& w) { return frequency.count(w) ? frequency[w] : 0.0; };
     BigramCounts bigrams;

@@ -79,14 +79,7 @@ std::string ReadingLine(std::string_view text, const std::vector<Reading>& readi
     if (!ParseReading(t, r)) return t;
     if (std::find(readings.begin(), readings.end(), r) != readings.end()) return r.Marked();
     if (r.syllables.size() != 1 || any.count(r.syllables.front())) return r.Marked();
-    const Reading* same = nullptr;
-    int n = 0;
-    for (const Reading& x : readings)
-        if (x.Toneless() == r.Toneless()) {
-            same = &x;
-            ++n;
-        }
-    if (n == 1) {
+    if (const Reading* same = OnlyOneSpeltAs(readings, r)) {
         ++counts.readingLinesFixed;
         return same->Marked();
     }

@@ -380,14 +380,8 @@ int RelabelTones(std::vector<std::string>& lines, const std::vector<Reading>& ca
     int fixed = 0;
     for (std::string& l : lines) {
         if (!ParseReading(l, r) || std::find(carried.begin(), carried.end(), r) != carried.end()) continue;
-        const Reading* same = nullptr;
-        int n = 0;
-        for (const Reading& x : carried)
-            if (x.Toneless() == r.Toneless()) {
-                same = &x;
-                ++n;
-            }
-        if (n != 1 || std::find(named.begin(), named.end(), *same) != named.end()) continue;
+        const Reading* same = OnlyOneSpeltAs(carried, r);
+        if (!same || std::find(named.begin(), named.end(), *same) != named.end()) continue;
         l = same->Marked();
         ++fixed;
     }

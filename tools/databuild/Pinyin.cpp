@@ -252,4 +252,14 @@ std::string JoinNumbered(const std::vector<Reading>& r) {
     return out;
 }
 
+const Reading* OnlyOneSpeltAs(const std::vector<Reading>& readings, const Reading& r) {
+    const Reading* same = nullptr;
+    for (const Reading& x : readings)
+        if (x.Toneless() == r.Toneless()) {
+            if (same) return nullptr;
+            same = &x;
+        }
+    return same;
+}
+
 }  // namespace qjdata

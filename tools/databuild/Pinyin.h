@@ -26,6 +26,10 @@ struct Reading {
     bool operator==(const Reading& o) const { return syllables == o.syllables; }
 };
 
+// The one reading of `readings` spelt as `r` is without its tones (轮 lún for a source's lǔn);
+// null when none or several are.
+const Reading* OnlyOneSpeltAs(const std::vector<Reading>& readings, const Reading& r);
+
 // A toneless spelling that Mandarin has as a syllable.
 bool IsSyllable(std::string_view toneless);
 

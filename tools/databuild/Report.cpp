@@ -67,6 +67,21 @@ TextDefects MeasureDefects(const std::vector<CommonTexts>& entries, const Source
     return d;
 }
 
+namespace {
+
+struct BeforeAfter {
+    const char* what;
+    long long before, after;
+};
+
+void PrintBeforeAfter(std::FILE* f, const char* title, std::initializer_list<BeforeAfter> rows) {
+    std::fprintf(f, "  %s (before -> after):", title);
+    for (const BeforeAfter& d : rows) std::fprintf(f, " %s %lld -> %lld;", d.what, d.before, d.after);
+    std::fprintf(f, "\n");
+}
+
+}  // namespace
+
 void PrintReport(const BuildReport& r, std::FILE* f) {
     const TextDefects &b = r.before, &a = r.after;
     std::fprintf(f, "qjdatabuild: %zu GBK characters in char_base, 20823 kept\n", r.chars.gbkCharacters);
@@ -103,31 +118,27 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         t.traditionalLines, t.traditionalFixed, t.cutLinesCompleted, t.readingLinesDropped, t.basicFromDetailText,
         r.quotesMendedBasic, r.quotesMendedDetail);
     // Each defect over the 3,500 common characters, in the sources' texts and in the built ones.
-    const struct {
-        const char* what;
-        long long before, after;
-    } defects[] = {
-        {"orphan \u201d the other source could mend", b.orphanMendable, a.orphanMendable},
-        {"orphan \u201d of any kind", b.orphanAny, a.orphanAny},
-        {"raw header", b.rawHeader, a.rawHeader},
-        {"detail header", b.detailHeader, a.detailHeader},
-        {"English gloss", b.englishGloss, a.englishGloss},
-        {"code lines", b.codeLines, a.codeLines},
-        {"empty sense numbers", b.emptyNumbers, a.emptyNumbers},
-        {"cut senses", b.cutSenses, a.cutSenses},
-        {"box drawing", b.boxDrawing, a.boxDrawing},
-        {"lost characters (runs of ?)", b.lostCharacters, a.lostCharacters},
-        {"ASCII punctuation or look-alikes", b.asciiPunctuation, a.asciiPunctuation},
-        {"repeated lines", b.repeatedLines, a.repeatedLines},
-        {"lost stops (A1 symbols between characters)", b.lostStops, a.lostStops},
-        {"xiangjie leftovers (debris first line, heading \u52372)", b.detailLeftovers, a.detailLeftovers},
-        {"traditional form numbered as sense (1)", b.numberedForms, a.numberedForms},
-        {"element symbols lower-cased", b.elementSymbols, a.elementSymbols},
-        {"median jijie length", b.medianLength, a.medianLength},
-    };
-    std::fprintf(f, "  defects over the 3,500 (before -> after):");
-    for (const auto& d : defects) std::fprintf(f, " %s %lld -> %lld;", d.what, d.before, d.after);
-    std::fprintf(f, "\n");
+    PrintBeforeAfter(
+        f, "defects over the 3,500",
+        {
+            {"orphan \u201d the other source could mend", b.orphanMendable, a.orphanMendable},
+            {"orphan \u201d of any kind", b.orphanAny, a.orphanAny},
+            {"raw header", b.rawHeader, a.rawHeader},
+            {"detail header", b.detailHeader, a.detailHeader},
+            {"English gloss", b.englishGloss, a.englishGloss},
+            {"code lines", b.codeLines, a.codeLines},
+            {"empty sense numbers", b.emptyNumbers, a.emptyNumbers},
+            {"cut senses", b.cutSenses, a.cutSenses},
+            {"box drawing", b.boxDrawing, a.boxDrawing},
+            {"lost characters (runs of ?)", b.lostCharacters, a.lostCharacters},
+            {"ASCII punctuation or look-alikes", b.asciiPunctuation, a.asciiPunctuation},
+            {"repeated lines", b.repeatedLines, a.repeatedLines},
+            {"lost stops (A1 symbols between characters)", b.lostStops, a.lostStops},
+            {"xiangjie leftovers (debris first line, heading \u52372)", b.detailLeftovers, a.detailLeftovers},
+            {"traditional form numbered as sense (1)", b.numberedForms, a.numberedForms},
+            {"element symbols lower-cased", b.elementSymbols, a.elementSymbols},
+            {"median jijie length", b.medianLength, a.medianLength},
+        });
     std::fprintf(f,
                  "  punctuation: marks mended %d, repeated lines dropped %d, xiangjie lines tidied %d; lost stops "
                  "restored %d where the other "
@@ -140,19 +151,15 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
                  "records refused as not the character's own modern text %d; lines of a lost word's senses "
                  "dropped %d; readings added from the other source %d\n",
                  j.fromRecord, j.fromModern, j.other, j.notOwnBefore, j.restartedLines, j.readingsAdded);
-    const struct {
-        const char* what;
-        int before, after;
-    } basic[] = {
-        {"jijie without a reading line", j.noReadingBefore, j.noReadingAfter},
-        {"jijie explaining a reading the entry lacks", j.foreignBefore, j.foreignAfter},
-        {"jijie with a sense glued to its examples", j.gluedBefore, j.gluedAfter},
-        {"entries lacking a kXHC1983 reading", j.missingReadingsBefore, j.missingReadingsAfter},
-    };
-    std::fprintf(f, "  readings and senses over the 3,500 (before -> after):");
-    for (const auto& d : basic) std::fprintf(f, " %s %d -> %d;", d.what, d.before, d.after);
+    PrintBeforeAfter(f, "readings and senses over the 3,500",
+                     {
+                         {"jijie without a reading line", j.noReadingBefore, j.noReadingAfter},
+                         {"jijie explaining a reading the entry lacks", j.foreignBefore, j.foreignAfter},
+                         {"jijie with a sense glued to its examples", j.gluedBefore, j.gluedAfter},
+                         {"entries lacking a kXHC1983 reading", j.missingReadingsBefore, j.missingReadingsAfter},
+                     });
     std::fprintf(f,
-                 "\n  colons restored before examples: %d by a known word, %d by the ～ examples; readings no longer "
+                 "  colons restored before examples: %d by a known word, %d by the ～ examples; readings no longer "
                  "explained in jijie %d (all entries); traditional forms shown %d, words shown %d\n",
                  j.colonsByWord, j.colonsByTilde, r.readingsDroppedFromBasic, r.withTraditional, r.withWords);
     const IdiomCounts& i = r.idioms;
