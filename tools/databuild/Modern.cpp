@@ -50,7 +50,7 @@ bool IsPause(char32_t cp) {
     return kMarks.find(cp) != std::u32string_view::npos || cp < 0x80;
 }
 
-// The part of a sense after its number "(3)" or "3.".
+// The bytes of the number "(3)" or "3." a sense begins with; 0 when it has none.
 std::size_t NumberLength(std::string_view s) {
     if (s.starts_with("(")) {
         const std::size_t close = s.find(')');
