@@ -556,7 +556,7 @@ TEST(Modern, BlocksOfTheDetailedTextOnePerReading) {
 
 TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
     WordList words;
-    for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然"}) words.AddKnown(w);
+    for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然", "任凭"}) words.AddKnown(w);
     struct Case {
         const char *ch, *sense, *after;
         ColonRepair how;
@@ -570,6 +570,10 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              // 结束完～ could be 结束：完了 or 结束完：了; 完了 is unknown, so it stays.
              Case{"了", "(2)完结，结束完～。～结。", "(2)完结，结束完～。～结。", ColonRepair::Left},
              Case{"了", "4.能干她可～得。", "4.能干她可～得。", ColonRepair::Left},
+             Case{"让", "(5)被～雨淋了。", "(5)被：～雨淋了。", ColonRepair::ByDefinition},
+             Case{"让", "(4)任凭～他闹去。", "(4)任凭：～他闹去。", ColonRepair::ByDefinition},
+             // a definition of two characters that is no word: the example may begin inside it
+             Case{"让", "(3)许，使不～他来。", "(3)许，使不～他来。", ColonRepair::Left},
              Case{"刷", "〔～白〕色白而略微发青。", "〔～白〕色白而略微发青。", ColonRepair::NotGlued},
              Case{"了", "1.明白：～然。", "1.明白：～然。", ColonRepair::NotGlued},
              Case{"了", "助词。", "助词。", ColonRepair::NotGlued},

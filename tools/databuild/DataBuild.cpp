@@ -173,6 +173,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         if (!common) continue;
         r.basic.colonsByWord += how == ColonRepair::ByWord;
         r.basic.colonsByTilde += how == ColonRepair::ByTilde;
+        r.basic.colonsByDefinition += how == ColonRepair::ByDefinition;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

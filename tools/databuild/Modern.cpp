@@ -242,6 +242,16 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
         if (w.size() > 1 && words.Knows(Encode(w))) at = q;
     }
     ColonRepair how = ColonRepair::ByWord;
+    // A definition that is one word, or one character, ends where the ～ begins: the first
+    // example cannot have begun inside it (请～茶 is 请：～茶, 任凭～他闹去 is 任凭：～他闹去).
+    const std::u32string_view def = std::u32string_view(s).substr(0, p);
+    const bool oneWord =
+        std::none_of(def.begin(), def.end(), IsPause) &&
+        ((def.size() == 1 && IsHan(def[0])) || (def.size() >= 2 && def.size() <= 4 && words.Knows(Encode(def))));
+    if (at == std::u32string::npos && oneWord) {
+        at = p;
+        how = ColonRepair::ByDefinition;
+    }
     if (at == std::u32string::npos) {
         bool later = false, allTilde = true;
         for (std::size_t b = end + 1; b < s.size();) {

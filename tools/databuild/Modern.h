@@ -60,9 +60,10 @@ std::vector<Syllable> CitationTones(std::string_view wordUtf8, std::string_view 
 
 // A sense whose examples lost the "：" before them ("人类生长活动的所在～球。～心说。"). Where
 // the first example, its ～ read as the character, is a word the list knows, the colon goes
-// before it (the longest such word: "底子质～" is 底子：质地); where no word is known but every
-// later example begins with ～, before the first ～. Otherwise the sense stays as it is.
-enum class ColonRepair { NotGlued, ByWord, ByTilde, Left };
+// before it (the longest such word: "底子质～" is 底子：质地); where the definition is one word
+// or one character, before the ～; where no word is known but every later example begins
+// with ～, before the first ～. Otherwise the sense stays as it is.
+enum class ColonRepair { NotGlued, ByWord, ByDefinition, ByTilde, Left };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words);
 // A sense with ～ examples and no colon (the bracketed word "〔～白〕…" needs none).
 bool IsGluedSense(std::string_view sense);

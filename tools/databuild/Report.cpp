@@ -158,10 +158,13 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
                          {"jijie with a sense glued to its examples", j.gluedBefore, j.gluedAfter},
                          {"entries lacking a kXHC1983 reading", j.missingReadingsBefore, j.missingReadingsAfter},
                      });
-    std::fprintf(f,
-                 "  colons restored before examples: %d by a known word, %d by the ～ examples; readings no longer "
-                 "explained in jijie %d (all entries); traditional forms shown %d, words shown %d\n",
-                 j.colonsByWord, j.colonsByTilde, r.readingsDroppedFromBasic, r.withTraditional, r.withWords);
+    std::fprintf(
+        f,
+        "  colons restored before examples: %d by a known word, %d after a definition of one word, %d by the ～ "
+        "examples; readings no longer "
+        "explained in jijie %d (all entries); traditional forms shown %d, words shown %d\n",
+        j.colonsByWord, j.colonsByDefinition, j.colonsByTilde, r.readingsDroppedFromBasic, r.withTraditional,
+        r.withWords);
     const IdiomCounts& i = r.idioms;
     std::fprintf(f,
                  "  idiom readings: from the other source %d, derived %d; syllables ok %d, from the other source %d, "
