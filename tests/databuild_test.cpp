@@ -190,6 +190,8 @@ TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
         {"一九○五年", "一九○五年"},                    // the numeral zero
         {"甲、乙", "甲、乙"},                          // row A1's own punctuation
         {"⊥风", "⊥风"},                                // not between two characters
+        {"主人”◇成为", "主人”。后成为"},               // after a closing quote
+        {"(1)∶表示小", "(1)∶表示小"},                  // the sources' own mark after a number
     };
     LostStopIndex::Counts counts;
     for (const Case& c : cases) {
@@ -198,7 +200,7 @@ TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
         EXPECT_EQ(line, c.out) << c.in;
     }
     EXPECT_EQ(counts.confirmed, 1);
-    EXPECT_EQ(counts.byRule, 3);
+    EXPECT_EQ(counts.byRule, 4);
     EXPECT_EQ(counts.left, 2);
     EXPECT_EQ(LostStopIndex::Count("～面⊥～悦色，～面。和"), 1);
 }

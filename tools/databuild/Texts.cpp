@@ -123,6 +123,14 @@ bool StandsBetweenChinese(const std::vector<char32_t>& cps, std::size_t i) {
     return LostCharacterOf(cps[i]) != 0;
 }
 
+// Or one after a closing quote or parenthesis, before a Chinese character ("为先生”◇成为" for
+// 为先生”。后成为); ∶ is the sources' own mark there ("(1)∶表示小"), and stays.
+bool StandsAfterAClose(const std::vector<char32_t>& cps, std::size_t i) {
+    if (i == 0 || i + 1 >= cps.size() || cps[i] == U'∶' || !IsHan(cps[i + 1])) return false;
+    const char32_t before = cps[i - 1];
+    return (before == U'”' || before == U'）' || before == ')') && LostCharacterOf(cps[i]) != 0;
+}
+
 std::string Window(const std::vector<char32_t>& cps, std::size_t before, std::size_t stop, std::size_t after) {
     std::string w;
     for (std::size_t i = before; i < stop; ++i) w += utf8::Encode(cps[i]);
@@ -150,7 +158,7 @@ int LostStopIndex::Mend(std::string& line, std::string_view head, Counts& counts
     const char32_t h = headCps.size() == 1 ? headCps[0] : 0;
     int mended = 0;
     for (std::size_t i = 1; i + 1 < cps.size(); ++i) {
-        if (!StandsBetweenChinese(cps, i)) continue;
+        if (!StandsBetweenChinese(cps, i) && !StandsAfterAClose(cps, i)) continue;
         const char32_t x = LostCharacterOf(cps[i]);
         bool confirmed = false;
         if (i >= 2)

@@ -32,9 +32,9 @@ int DropRepeatedLines(std::vector<std::string>& lines);
 // A symbol of GBK's row A1 (from A1C0 on: ⊥ ♂ ◇ ∮ …) between two Chinese characters is, in
 // the sources, a lost "。" plus the character of row BA with the same second byte (⊥ A1CD
 // for 。和 BACD): a byte pair lost in the middle joined the two. Both sources mostly share the
-// damage; where one has the sentence whole it confirms the rule. Symbols that also stand in
-// formulas (× ≠ → …) are restored only there, or where the character and the one after
-// begin a modern word.
+// damage; where one has the sentence whole it confirms the rule. A symbol after a closing
+// quote or parenthesis and before a Chinese character is one too ("主人”◇成为" for 主人”。后成为). Symbols that also
+// stand in formulas (× ≠ → …) are restored only there, or where the character and the one after begin a modern word.
 class LostStopIndex {
 public:
     void Add(std::string_view text);      // a text of the sources
