@@ -739,3 +739,24 @@ TEST(Idioms, EverydayIdiomsTakeTheListsStandardReadingAndNoTextIsShownOneByteOff
     EXPECT_EQ(rx.texts.explanation, "京城无人可比。");
     EXPECT_EQ(counts.garbledEmptied, 1);
 }
+
+TEST(Texts, AnIdiomNamedInATextGetsBackItsOpeningQuote) {
+    const std::set<std::string> idioms = {"杞人忧天", "同心协济", "无伤大雅", "大江东去"};
+    const auto isIdiom = [&](const std::string& w) { return idioms.count(w) > 0; };
+    struct Case {
+        const char *in, *out;
+        int mended;
+    };
+    for (const Case& c : {
+             Case{"比喻不必要的忧虑。同杞人忧天”。", "比喻不必要的忧虑。同“杞人忧天”。", 1},
+             Case{"亦作同心协济”、“同心协力”。", "亦作“同心协济”、“同心协力”。", 1},
+             Case{"轻微的，无伤大雅”", "轻微的，“无伤大雅”", 1},
+             Case{"他唱大江东去”", "他唱大江东去”", 0},    // after 唱: the quote may begin earlier
+             Case{"同“杞人忧天”。", "同“杞人忧天”。", 0},  // nothing lost
+             Case{"同守株待兔”。", "同守株待兔”。", 0},    // no idiom the set knows
+         }) {
+        std::string t = c.in;
+        EXPECT_EQ(QuoteNamedIdioms(t, isIdiom), c.mended) << c.in;
+        EXPECT_EQ(t, c.out);
+    }
+}

@@ -276,6 +276,7 @@ void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopInd
         stops.Mend(t, "", counts.lostStops);
         counts.quotesMended += quotes.Mend(t);
         if (f == &IdiomTexts::source) counts.titleColonsRestored += RestoreTitleColon(t);
+        counts.idiomNamesQuoted += QuoteNamedIdioms(t, [this](const std::string& w) { return pos_.count(w) > 0; });
         id.texts.*f = Trimmed(t);
     };
     field(&IdiomTexts::explanation);

@@ -44,8 +44,9 @@ struct IdiomCounts {
     int privateUseLeft = 0;
     int quotesMended = 0;
     int titleColonsRestored = 0;  // 出处 "《画的梦》千家万户……”" given back its "：“"
-    int garbledReplaced = 0, garbledEmptied = 0;  // a text read one byte off: the other source's, or none
-    LostStopIndex::Counts lostStops;              // ⊥ for 。和 and the like
+    int garbledReplaced = 0, garbledEmptied = 0;
+    int idiomNamesQuoted = 0;  // 同杞人忧天” given back its “  // a text read one byte off: the other source's, or none
+    LostStopIndex::Counts lostStops;  // ⊥ for 。和 and the like
     int titleMarksBalanced = 0;
     int leadingStops = 0;
     int unusable = 0;

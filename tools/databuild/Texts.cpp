@@ -371,6 +371,27 @@ std::vector<std::size_t> OrphanCloses(std::string_view text) {
     return out;
 }
 
+int QuoteNamedIdioms(std::string& text, const std::function<bool(const std::string&)>& isIdiom) {
+    static constexpr std::u32string_view kBefore = U"同作说称即见为，、：。；（";
+    const std::vector<std::size_t> orphans = OrphanCloses(text);
+    int mended = 0;
+    // From the last, so that the offsets before it stay.
+    for (auto it = orphans.rbegin(); it != orphans.rend(); ++it) {
+        const std::vector<char32_t> before = utf8::Decode(std::string_view(text).substr(0, *it));
+        for (std::size_t n = std::min<std::size_t>(12, before.size()); n >= 4; --n) {
+            const std::size_t from = before.size() - n;
+            const std::vector<char32_t> name(before.begin() + static_cast<std::ptrdiff_t>(from), before.end());
+            if (!std::all_of(name.begin(), name.end(), IsHan) || !isIdiom(utf8::Encode(name))) continue;
+            if (from > 0 && kBefore.find(before[from - 1]) == std::u32string_view::npos) break;
+            const std::size_t at = *it - utf8::Encode(name).size();
+            text.insert(at, kOpen);
+            ++mended;
+            break;
+        }
+    }
+    return mended;
+}
+
 void QuoteIndex::Add(std::string_view text) {
     for (std::size_t open = text.find(kOpen); open != std::string_view::npos; open = text.find(kOpen, open + 1)) {
         const std::size_t qs = open + kOpen.size();

@@ -1,6 +1,7 @@
 #pragma once
 // Repairs of dictionary texts (UTF-8) where a sure rule exists.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -74,6 +75,11 @@ int CapitaliseElementSymbols(std::string& line);
 // closes with ” and nothing opens it. A passage that begins with two numerals or more is
 // left, since it cannot be told from a bare chapter (七四). Returns whether it mended.
 bool RestoreTitleColon(std::string& source);
+
+// An orphan ” that closes the name of an idiom ("同杞人忧天”", "亦作同心协济”", "，无伤大雅”")
+// gets back its “ before the name: the longest idiom of four characters or more that ends at
+// the ” and follows 同, 作, 说, 称, 即, 见, 为 or a pause. Returns how many.
+int QuoteNamedIdioms(std::string& text, const std::function<bool(const std::string&)>& isIdiom);
 
 // Byte offsets of the closing quotes ” that close no opening “ on their line.
 std::vector<std::size_t> OrphanCloses(std::string_view text);
