@@ -209,7 +209,9 @@ TEST_F(RealDat, CommonCharacterTextsAreCleanAndCoverageHolds) {
     EXPECT_EQ(d.boxDrawing, 0);
     EXPECT_LT(d.medianLength, 200);
     // The coverage does not fall below what the data sets gave before their texts were cleaned.
-    EXPECT_GE(basic, 14778);  // 瞭 lost 睺's text (hóu 半盲) and points at 了
+    // 瞭 lost 睺's text (hóu 半盲) and points at 了; three texts of the source's own, 同欤” and
+    // the like, read 同“欤”。 now that their quote is whole, and are counted as pointers here.
+    EXPECT_GE(basic, 14775);
     EXPECT_GE(detailed, 7047);
     EXPECT_GE(basic + pointer, 14779 + 2683);
     EXPECT_GE(basic + pointer + english, 14779 + 2683 + 1456);

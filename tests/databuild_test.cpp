@@ -760,3 +760,25 @@ TEST(Texts, AnIdiomNamedInATextGetsBackItsOpeningQuote) {
         EXPECT_EQ(t, c.out);
     }
 }
+
+TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
+    const std::set<std::string> words = {"狸子", "狸猫", "即使", "鸦片", "逶迤"};
+    const auto isWord = [&](const std::string& w) { return words.count(w) > 0; };
+    struct Case {
+        const char *in, *out;
+    };
+    for (const Case& c : {
+             Case{"亦称狸子”、狸猫”", "亦称“狸子”、狸猫”"},  // the second follows 、: a list may share a quote
+             Case{"(6)指鸦片”：大～。", "(6)指“鸦片”：大～。"},
+             Case{"见逶迤”", "见“逶迤”"},
+             Case{"(1)通叚”。借。", "(1)通“叚”。借。"},
+             Case{"距离长，与近”相对", "距离长，与“近”相对"},
+             Case{"相当于即使”", "相当于即使”"},                  // 即使 is a word, and 于 introduces no quote
+             Case{"微斯人，吾谁与归”。", "微斯人，吾谁与归”。"},  // a passage, not a comparison
+             Case{"与“近”相对", "与“近”相对"},
+         }) {
+        std::string t = c.in;
+        QuoteNamedWords(t, isWord);
+        EXPECT_EQ(t, c.out) << c.in;
+    }
+}

@@ -192,6 +192,9 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
     r.detailLinesTidied += TidyDetail(c.xiangjie, c.utf8);
     for (std::string& l : c.jijie) r.quotesMendedBasic += s.quotes.Mend(l);
     for (std::string& l : c.xiangjie) r.quotesMendedDetail += s.quotes.Mend(l);
+    const auto isWord = [&s](const std::string& w) { return s.wordList.HasWord(w); };
+    for (auto* text : {&c.jijie, &c.xiangjie})
+        for (std::string& l : *text) r.wordsQuoted += QuoteNamedWords(l, isWord);
 }
 
 bool AllGbk(const std::string& utf8Text) { return !StrictGbk(utf8Text).empty(); }

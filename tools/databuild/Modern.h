@@ -33,6 +33,8 @@ public:
     // The word heads of a detailed text (a line of Chinese characters over a line of pinyin).
     void AddHeadsOf(std::string_view more);
     bool Knows(std::string_view word) const { return known_.count(std::string(word)) > 0; }
+    // Is it one of pinyin-pro's modern words (not only a head of the detailed texts)?
+    bool HasWord(const std::string& word) const { return frequency_.count(word) > 0; }
     // The list's frequency of a word; 0 for a word it does not list.
     double FrequencyOf(const std::string& word) const {
         const auto it = frequency_.find(word);

@@ -392,6 +392,39 @@ int QuoteNamedIdioms(std::string& text, const std::function<bool(const std::stri
     return mended;
 }
 
+int QuoteNamedWords(std::string& text, const std::function<bool(const std::string&)>& isWord) {
+    static constexpr std::u32string_view kBeforeWord = U"同作称即见为与叫指通：，。；（";
+    static constexpr std::u32string_view kBeforeChar = U"同与通作即";
+    const std::vector<std::size_t> orphans = OrphanCloses(text);
+    int mended = 0;
+    for (auto it = orphans.rbegin(); it != orphans.rend(); ++it) {
+        const std::vector<char32_t> before = utf8::Decode(std::string_view(text).substr(0, *it));
+        std::size_t quoted = 0;  // characters to put inside the quote
+        bool wordEnds = false;
+        for (std::size_t n = std::min<std::size_t>(8, before.size()); n >= 2 && !quoted; --n) {
+            const std::size_t from = before.size() - n;
+            const std::vector<char32_t> name(before.begin() + static_cast<std::ptrdiff_t>(from), before.end());
+            if (!std::all_of(name.begin(), name.end(), IsHan) || !isWord(utf8::Encode(name))) continue;
+            wordEnds = true;
+            if (from == 0 || kBeforeWord.find(before[from - 1]) != std::u32string_view::npos) quoted = n;
+            break;
+        }
+        // After 与 only where a comparison follows (与“近”相对): 吾谁与归” closes a passage.
+        const char32_t lead = before.size() >= 2 ? before[before.size() - 2] : 0;
+        const bool comparison = std::string_view(text).substr(*it + kClose.size()).starts_with("相");
+        if (!quoted && !wordEnds && lead && IsHan(before.back()) &&
+            kBeforeChar.find(lead) != std::u32string_view::npos && (lead != U'与' || comparison))
+            quoted = 1;
+        if (!quoted) continue;
+        const std::size_t bytes =
+            utf8::Encode(std::vector<char32_t>(before.end() - static_cast<std::ptrdiff_t>(quoted), before.end()))
+                .size();
+        text.insert(*it - bytes, kOpen);
+        ++mended;
+    }
+    return mended;
+}
+
 void QuoteIndex::Add(std::string_view text) {
     for (std::size_t open = text.find(kOpen); open != std::string_view::npos; open = text.find(kOpen, open + 1)) {
         const std::size_t qs = open + kOpen.size();

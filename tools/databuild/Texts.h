@@ -81,6 +81,12 @@ bool RestoreTitleColon(std::string& source);
 // the ” and follows 同, 作, 说, 称, 即, 见, 为 or a pause. Returns how many.
 int QuoteNamedIdioms(std::string& text, const std::function<bool(const std::string&)>& isIdiom);
 
+// The same in a character's texts: an orphan ” that closes a word of the modern list after
+// 同, 作, 称, 即, 见, 为, 与, 叫, 指, 通 or a stop (亦称“狸子”, 见“逶迤”), or a single character
+// after 同, 通, 作 or 即 where that and the character are no word (通“叚”; not 相当于即使”, which
+// is 即使), or after 与 before a comparison (与“近”相对; not 吾谁与归”). Returns how many.
+int QuoteNamedWords(std::string& text, const std::function<bool(const std::string&)>& isWord);
+
 // Byte offsets of the closing quotes ” that close no opening “ on their line.
 std::vector<std::size_t> OrphanCloses(std::string_view text);
 
