@@ -40,6 +40,22 @@ CharReadingsLookup LookupOf(std::map<char32_t, std::set<Syllable>>& any) {
     return lookup;
 }
 
+// A text before and after a repair.
+struct Mended {
+    const char* in;
+    const char* out;
+};
+
+// Each text, repaired by `mend`, reads as it should.
+template <typename Mend>
+void ExpectEachMended(std::initializer_list<Mended> cases, Mend mend) {
+    for (const Mended& c : cases) {
+        std::string text = c.in;
+        mend(text);
+        EXPECT_EQ(text, c.out) << c.in;
+    }
+}
+
 std::vector<std::string> Marked(const std::vector<Reading>& r) {
     std::vector<std::string> out;
     for (const Reading& x : r) out.push_back(x.Marked());
@@ -133,17 +149,12 @@ TEST(Readings, StandardDictionaryFirstThenModernSourcesHistoricalLast) {
 }
 
 TEST(Texts, BoxDrawingMarksAndDashes) {
-    struct Case {
-        const char* in;
-        const char* out;
-    };
-    for (const Case& c :
-         {Case{"dì　ㄉㄧ╝", "dì　ㄉㄧˋ"}, Case{"不胜悲╠严武《巴岭答杜二》", "不胜悲--严武《巴岭答杜二》"},
-          Case{"(1775╠1836)法国", "(1775—1836)法国"}, Case{"40╠65岁", "40—65岁"}, Case{"表╝格", "表╝格"}}) {
-        std::string t = c.in;
-        MapBoxDrawing(t);
-        EXPECT_EQ(t, c.out) << c.in;
-    }
+    ExpectEachMended({{"dì　ㄉㄧ╝", "dì　ㄉㄧˋ"},
+                      {"不胜悲╠严武《巴岭答杜二》", "不胜悲--严武《巴岭答杜二》"},
+                      {"(1775╠1836)法国", "(1775—1836)法国"},
+                      {"40╠65岁", "40—65岁"},
+                      {"表╝格", "表╝格"}},
+                     [](std::string& t) { MapBoxDrawing(t); });
 }
 
 TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
@@ -178,27 +189,21 @@ TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
     LostStopIndex stops;
     stops.Add("其义同本义。后泛指血液。");  // the other source's sentence, whole
     stops.AddWord("红花");
-    struct Case {
-        const char* in;
-        const char* out;
-    } cases[] = {
-        {"同本义◇泛指血液", "同本义。后泛指血液"},      // confirmed
-        {"容貌～面⊥～悦色。", "容貌～面。和～悦色。"},  // 和 BACD for ⊥ A1CD, ～ a character
-        {"队列～列♂～。", "队列～列。横～。"},
-        {"～殿§花～绿叶", "～殿。红花～绿叶"},         // a sign, where 红花 begins a word
-        {"（本数×本数×本数）", "（本数×本数×本数）"},  // a formula
-        {"一九○五年", "一九○五年"},                    // the numeral zero
-        {"甲、乙", "甲、乙"},                          // row A1's own punctuation
-        {"⊥风", "⊥风"},                                // not between two characters
-        {"主人”◇成为", "主人”。后成为"},               // after a closing quote
-        {"(1)∶表示小", "(1)∶表示小"},                  // the sources' own mark after a number
-    };
     LostStopIndex::Counts counts;
-    for (const Case& c : cases) {
-        std::string line = c.in;
-        stops.Mend(line, "颜", counts);
-        EXPECT_EQ(line, c.out) << c.in;
-    }
+    ExpectEachMended(
+        {
+            {"同本义◇泛指血液", "同本义。后泛指血液"},      // confirmed
+            {"容貌～面⊥～悦色。", "容貌～面。和～悦色。"},  // 和 BACD for ⊥ A1CD, ～ a character
+            {"队列～列♂～。", "队列～列。横～。"},
+            {"～殿§花～绿叶", "～殿。红花～绿叶"},         // a sign, where 红花 begins a word
+            {"（本数×本数×本数）", "（本数×本数×本数）"},  // a formula
+            {"一九○五年", "一九○五年"},                    // the numeral zero
+            {"甲、乙", "甲、乙"},                          // row A1's own punctuation
+            {"⊥风", "⊥风"},                                // not between two characters
+            {"主人”◇成为", "主人”。后成为"},               // after a closing quote
+            {"(1)∶表示小", "(1)∶表示小"},                  // the sources' own mark after a number
+        },
+        [&](std::string& t) { stops.Mend(t, "颜", counts); });
     EXPECT_EQ(counts.confirmed, 1);
     EXPECT_EQ(counts.byRule, 4);
     EXPECT_EQ(counts.left, 2);
@@ -223,22 +228,16 @@ TEST(Texts, DetailDebrisFirstLinesGoAndHomographHeadingsRead) {
 }
 
 TEST(Texts, ElementSymbolsAsChemistryWritesThem) {
-    struct Case {
-        const char* in;
-        const char* out;
-    } cases[] = {
-        {"金属元素。符号mn。银白色", "金属元素。符号Mn。银白色"},
-        {"[sodium]--元素符号na", "[sodium]--元素符号Na"},
-        {"金属元素 [manganese]--元素符号为mn", "金属元素 [manganese]--元素符号为Mn"},
-        {"金属元素，符号Hg。", "金属元素，符号Hg。"},
-        {"电荷量单位“库伦”的简称，符号c。", "电荷量单位“库伦”的简称，符号c。"},  // a unit, not an element
-        {"金属元素。符号tu（thulium）", "金属元素。符号tu（thulium）"},          // no such symbol: as the source has it
-    };
-    for (const Case& c : cases) {
-        std::string line = c.in;
-        CapitaliseElementSymbols(line);
-        EXPECT_EQ(line, c.out) << c.in;
-    }
+    ExpectEachMended(
+        {
+            {"金属元素。符号mn。银白色", "金属元素。符号Mn。银白色"},
+            {"[sodium]--元素符号na", "[sodium]--元素符号Na"},
+            {"金属元素 [manganese]--元素符号为mn", "金属元素 [manganese]--元素符号为Mn"},
+            {"金属元素，符号Hg。", "金属元素，符号Hg。"},
+            {"电荷量单位“库伦”的简称，符号c。", "电荷量单位“库伦”的简称，符号c。"},  // a unit, not an element
+            {"金属元素。符号tu（thulium）", "金属元素。符号tu（thulium）"},  // no such symbol: as the source has it
+        },
+        [](std::string& t) { CapitaliseElementSymbols(t); });
 }
 
 TEST(Texts, AnIdiomSourceGetsBackTheColonAfterItsTitle) {
@@ -764,21 +763,16 @@ TEST(Texts, AnIdiomNamedInATextGetsBackItsOpeningQuote) {
 TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
     const std::set<std::string> words = {"狸子", "狸猫", "即使", "鸦片", "逶迤"};
     const auto isWord = [&](const std::string& w) { return words.count(w) > 0; };
-    struct Case {
-        const char *in, *out;
-    };
-    for (const Case& c : {
-             Case{"亦称狸子”、狸猫”", "亦称“狸子”、狸猫”"},  // the second follows 、: a list may share a quote
-             Case{"(6)指鸦片”：大～。", "(6)指“鸦片”：大～。"},
-             Case{"见逶迤”", "见“逶迤”"},
-             Case{"(1)通叚”。借。", "(1)通“叚”。借。"},
-             Case{"距离长，与近”相对", "距离长，与“近”相对"},
-             Case{"相当于即使”", "相当于即使”"},                  // 即使 is a word, and 于 introduces no quote
-             Case{"微斯人，吾谁与归”。", "微斯人，吾谁与归”。"},  // a passage, not a comparison
-             Case{"与“近”相对", "与“近”相对"},
-         }) {
-        std::string t = c.in;
-        QuoteNamedWords(t, isWord);
-        EXPECT_EQ(t, c.out) << c.in;
-    }
+    ExpectEachMended(
+        {
+            {"亦称狸子”、狸猫”", "亦称“狸子”、狸猫”"},  // the second follows 、: a list may share a quote
+            {"(6)指鸦片”：大～。", "(6)指“鸦片”：大～。"},
+            {"见逶迤”", "见“逶迤”"},
+            {"(1)通叚”。借。", "(1)通“叚”。借。"},
+            {"距离长，与近”相对", "距离长，与“近”相对"},
+            {"相当于即使”", "相当于即使”"},                  // 即使 is a word, and 于 introduces no quote
+            {"微斯人，吾谁与归”。", "微斯人，吾谁与归”。"},  // a passage, not a comparison
+            {"与“近”相对", "与“近”相对"},
+        },
+        [&](std::string& t) { QuoteNamedWords(t, isWord); });
 }

@@ -189,18 +189,21 @@ void TDbQuery::Open() {
     }
 }
 
-int TDbQuery::Column(std::string_view name) const {
-    if (!stmt_) throw DatabaseError("查询尚未打开");
+int TDbQuery::Find(std::string_view name) const {
+    const std::string n(name);
     for (std::size_t i = 0; i < names_.size(); ++i)
-        if (sqlite3_stricmp(names_[i].c_str(), std::string(name).c_str()) == 0) return static_cast<int>(i);
-    Fail(conn_.Path(), "缺少列 " + std::string(name));
+        if (sqlite3_stricmp(names_[i].c_str(), n.c_str()) == 0) return static_cast<int>(i);
+    return -1;
 }
 
-bool TDbQuery::HasField(std::string_view name) const {
-    return std::any_of(names_.begin(), names_.end(), [&](const std::string& n) {
-        return sqlite3_stricmp(n.c_str(), std::string(name).c_str()) == 0;
-    });
+int TDbQuery::Column(std::string_view name) const {
+    if (!stmt_) throw DatabaseError("查询尚未打开");
+    const int i = Find(name);
+    if (i < 0) Fail(conn_.Path(), "缺少列 " + std::string(name));
+    return i;
 }
+
+bool TDbQuery::HasField(std::string_view name) const { return Find(name) >= 0; }
 
 std::string TDbQuery::FieldAsText(std::string_view name) const {
     const int i = Column(name);

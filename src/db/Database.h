@@ -96,6 +96,7 @@ private:
     friend class TDbConnection;
     void Forget();  // the connection finalized the statement
     int Column(std::string_view name) const;
+    int Find(std::string_view name) const;  // -1 when the row has no such column
 
     TDbConnection& conn_;
     std::string sql_;

@@ -1,17 +1,17 @@
 #include "handwriting/Recognizer.h"
 
 #include "platform/GbkCodec.h"
+#include "platform/SharedLibrary.h"
 
 #include <algorithm>
 #include <cmath>
-#include <dlfcn.h>
 #include <limits>
 
 namespace qj::handwriting {
 
 // The few functions of Zinnia's C interface the program uses, looked up at run time.
 struct TRecognizer::Library {
-    void* handle = nullptr;
+    TSharedLibrary so{"libzinnia.so.0"};
     void* (*recognizerNew)() = nullptr;
     void (*recognizerDestroy)(void*) = nullptr;
     int (*recognizerOpen)(void*, const char*) = nullptr;
@@ -26,21 +26,14 @@ struct TRecognizer::Library {
     void (*resultDestroy)(void*) = nullptr;
 
     bool Load() {
-        handle = dlopen("libzinnia.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) return false;
-        auto get = [this](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
-            return fn != nullptr;
-        };
-        return get(recognizerNew, "zinnia_recognizer_new") && get(recognizerDestroy, "zinnia_recognizer_destroy") &&
-               get(recognizerOpen, "zinnia_recognizer_open") && get(classify, "zinnia_recognizer_classify") &&
-               get(characterNew, "zinnia_character_new") && get(characterDestroy, "zinnia_character_destroy") &&
-               get(setWidth, "zinnia_character_set_width") && get(setHeight, "zinnia_character_set_height") &&
-               get(add, "zinnia_character_add") && get(resultValue, "zinnia_result_value") &&
-               get(resultSize, "zinnia_result_size") && get(resultDestroy, "zinnia_result_destroy");
-    }
-    ~Library() {
-        if (handle) dlclose(handle);
+        if (!so.Loaded()) return false;
+        return so.Get(recognizerNew, "zinnia_recognizer_new") &&
+               so.Get(recognizerDestroy, "zinnia_recognizer_destroy") &&
+               so.Get(recognizerOpen, "zinnia_recognizer_open") && so.Get(classify, "zinnia_recognizer_classify") &&
+               so.Get(characterNew, "zinnia_character_new") && so.Get(characterDestroy, "zinnia_character_destroy") &&
+               so.Get(setWidth, "zinnia_character_set_width") && so.Get(setHeight, "zinnia_character_set_height") &&
+               so.Get(add, "zinnia_character_add") && so.Get(resultValue, "zinnia_result_value") &&
+               so.Get(resultSize, "zinnia_result_size") && so.Get(resultDestroy, "zinnia_result_destroy");
     }
 };
 

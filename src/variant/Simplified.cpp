@@ -1,6 +1,7 @@
 #include "variant/Simplified.h"
 
 #include "platform/GbkCodec.h"
+#include "platform/SharedLibrary.h"
 
 #include <algorithm>
 #include <dlfcn.h>
@@ -17,7 +18,7 @@ TSimplifier& TSimplifier::Shared() {
 
 // OpenCC's C functions, from the library loaded when a text first needs converting.
 struct TSimplifier::Library {
-    void* handle = nullptr;
+    TSharedLibrary so{QJ_OPENCC_SONAME};
     decltype(&opencc_open) open = nullptr;
     decltype(&opencc_convert_utf8) convert = nullptr;
     decltype(&opencc_convert_utf8_free) free = nullptr;
@@ -25,14 +26,9 @@ struct TSimplifier::Library {
     decltype(&opencc_error) error = nullptr;
 
     bool Load() {
-        handle = dlopen(QJ_OPENCC_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) return false;
-        auto get = [this](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
-            return fn != nullptr;
-        };
-        return get(open, "opencc_open") && get(convert, "opencc_convert_utf8") &&
-               get(free, "opencc_convert_utf8_free") && get(close, "opencc_close") && get(error, "opencc_error");
+        return so.Loaded() && so.Get(open, "opencc_open") && so.Get(convert, "opencc_convert_utf8") &&
+               so.Get(free, "opencc_convert_utf8_free") && so.Get(close, "opencc_close") &&
+               so.Get(error, "opencc_error");
     }
 };
 
@@ -62,7 +58,6 @@ TSimplifier::TSimplifier() = default;
 
 TSimplifier::~TSimplifier() {
     if (cc_) lib_->close(static_cast<opencc_t>(cc_));
-    if (lib_ && lib_->handle) dlclose(lib_->handle);
 }
 
 std::string TSimplifier::SimplifyByConverter(std::string_view gbk) {

@@ -59,17 +59,6 @@ std::string FixG(std::string s) {
     return s;
 }
 
-void FlattenStrings(const nlohmann::ordered_json& j, std::vector<std::string>& out) {
-    if (j.is_string()) {
-        std::string t = Trimmed(j.get<std::string>());
-        if (!t.empty()) out.push_back(std::move(t));
-    } else if (j.is_array()) {
-        for (const auto& x : j) FlattenStrings(x, out);
-    } else if (j.is_object()) {
-        for (const auto& [k, v] : j.items()) FlattenStrings(v, out);
-    }
-}
-
 // The character's standard spelling of a reading line that is no reading of the character
 // and differs from exactly one of them only in its tone (轮 written lǔn).
 std::string ReadingLine(std::string_view text, const std::vector<Reading>& readings, const std::set<Syllable>& any,
@@ -233,6 +222,17 @@ int WithoutCodes(std::string& line) {
 }
 
 }  // namespace
+
+void FlattenStrings(const nlohmann::ordered_json& j, std::vector<std::string>& out) {
+    if (j.is_string()) {
+        std::string t = Trimmed(j.get<std::string>());
+        if (!t.empty()) out.push_back(std::move(t));
+    } else if (j.is_array()) {
+        for (const auto& x : j) FlattenStrings(x, out);
+    } else if (j.is_object()) {
+        for (const auto& [k, v] : j.items()) FlattenStrings(v, out);
+    }
+}
 
 std::string Normalised(std::string_view text) {
     std::string out;

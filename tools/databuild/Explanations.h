@@ -51,6 +51,9 @@ private:
     std::vector<std::pair<std::string, std::string>> lines_;  // normalised, as written; sorted
 };
 
+// Every string of a JSON value, trimmed, the empty ones left out, in order.
+void FlattenStrings(const nlohmann::ordered_json& j, std::vector<std::string>& out);
+
 // A quotation ("…--《说文》"), a word origin ("(形声。…)") or a "又如" line.
 bool IsClassical(const std::string& line);
 

@@ -1,5 +1,6 @@
 #include "Modern.h"
 
+#include "Readings.h"
 #include "Strings.h"
 #include "Texts.h"
 #include "platform/TextLines.h"
@@ -102,15 +103,6 @@ void CollectExamples(std::string_view text, std::set<std::string>& out) {
     flush();
 }
 
-void Strings(const nlohmann::ordered_json& j, std::vector<std::string>& out) {
-    if (j.is_string()) {
-        std::string t = Trimmed(j.get<std::string>());
-        if (!t.empty()) out.push_back(std::move(t));
-    } else if (j.is_array() || j.is_object()) {
-        for (const auto& x : j) Strings(x, out);
-    }
-}
-
 // The definition before a ～ ends where a word ends ("传达皇帝的命令" with 命令), not inside
 // one ("结束完～" is 结束：完了, whatever the examples after it begin with).
 bool EndsWithWord(std::u32string_view def, const WordList& words) {
@@ -155,17 +147,6 @@ std::vector<ModernBlock> ModernBlocks(std::string_view ch, const std::vector<con
         }
     }
     return out;
-}
-
-std::vector<Syllable> CitationTones(std::string_view wordUtf8, std::string_view reading) {
-    const std::vector<char32_t> chars = utf8::Decode(wordUtf8);
-    std::vector<Syllable> syllables = ParseSyllables(reading);
-    if (syllables.size() != chars.size()) return {};
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i] == U'一' && syllables[i].toneless == "yi") syllables[i].tone = 1;
-        if (chars[i] == U'不' && syllables[i].toneless == "bu") syllables[i].tone = 4;
-    }
-    return syllables;
 }
 
 void WordList::Add(std::string_view word, std::string_view reading, double frequency) {
@@ -285,7 +266,7 @@ bool DetailRecordFits(const nlohmann::ordered_json& entry, std::string_view ch, 
             return false;
         ++readings;
         std::vector<std::string> senses;
-        if (p.contains("explanations")) Strings(p["explanations"], senses);
+        if (p.contains("explanations")) FlattenStrings(p["explanations"], senses);
         for (const std::string& s : senses) {
             // Quotations, word origins ("(爲字的本义是母猴…)") and bare word classes ("〈语气〉")
             // are the detailed text's, not a modern explanation.

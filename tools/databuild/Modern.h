@@ -56,10 +56,6 @@ private:
     std::unordered_map<std::string, double> frequency_;
 };
 
-// The citation tones of 一 and 不 in a word's reading that the list writes as spoken
-// ("yì xīn yí yì" for 一心一意 becomes "yī xīn yī yì").
-std::vector<Syllable> CitationTones(std::string_view wordUtf8, std::string_view reading);
-
 // A sense whose examples lost the "：" before them ("人类生长活动的所在～球。～心说。"). Where
 // the first example, its ～ read as the character, is a word the list knows, the colon goes
 // before it (the longest such word: "底子质～" is 底子：质地); where the definition is one word

@@ -20,6 +20,13 @@ void AddField(std::vector<Reading>& out, std::string_view field) {
     }
 }
 
+// How much a reading is used; one of several syllables (瓩 qiānwǎ) counts as unused.
+double Used(const Reading& r, const std::map<Syllable, double>* use) {
+    if (!use || r.syllables.size() != 1) return 0.0;
+    const auto it = use->find(r.syllables[0]);
+    return it == use->end() ? 0.0 : it->second;
+}
+
 }  // namespace
 
 ReadingChoice ChooseReadings(const UnihanEntry* u, const std::vector<std::string>& sourceReadings) {
@@ -70,18 +77,23 @@ std::set<Syllable> AnyReading(const UnihanEntry* u) {
     return out;
 }
 
-void ReadingUse::Add(std::string_view wordUtf8, std::string_view reading, double frequency) {
-    std::vector<char32_t> chars;
-    for (std::size_t i = 0; i < wordUtf8.size();) chars.push_back(qj::utf8::Next(wordUtf8, i));
+std::vector<Syllable> CitationTones(std::string_view wordUtf8, std::string_view reading) {
+    const std::vector<char32_t> chars = qj::utf8::Decode(wordUtf8);
     std::vector<Syllable> syllables = ParseSyllables(reading);
-    // A word whose reading does not go character by character tells nothing.
-    if (syllables.size() != chars.size() || frequency <= 0) return;
+    if (syllables.size() != chars.size()) return {};
     for (std::size_t i = 0; i < chars.size(); ++i) {
-        Syllable s = syllables[i];
-        if (chars[i] == U'一' && s.toneless == "yi") s.tone = 1;
-        if (chars[i] == U'不' && s.toneless == "bu") s.tone = 4;
-        use_[chars[i]][s] += frequency;
+        if (chars[i] == U'一' && syllables[i].toneless == "yi") syllables[i].tone = 1;
+        if (chars[i] == U'不' && syllables[i].toneless == "bu") syllables[i].tone = 4;
     }
+    return syllables;
+}
+
+void ReadingUse::Add(std::string_view wordUtf8, std::string_view reading, double frequency) {
+    // A word whose reading does not go character by character tells nothing.
+    const std::vector<Syllable> syllables = CitationTones(wordUtf8, reading);
+    if (syllables.empty() || frequency <= 0) return;
+    const std::vector<char32_t> chars = qj::utf8::Decode(wordUtf8);
+    for (std::size_t i = 0; i < chars.size(); ++i) use_[chars[i]][syllables[i]] += frequency;
 }
 
 const std::map<Syllable, double>* ReadingUse::Of(char32_t cp) const {
@@ -91,24 +103,14 @@ const std::map<Syllable, double>* ReadingUse::Of(char32_t cp) const {
 
 void OrderByUse(std::vector<Reading>& readings, const std::map<Syllable, double>* use) {
     if (!use) return;
-    auto used = [&](const Reading& r) {
-        if (r.syllables.size() != 1) return 0.0;
-        const auto it = use->find(r.syllables[0]);
-        return it == use->end() ? 0.0 : it->second;
-    };
     std::stable_sort(readings.begin(), readings.end(),
-                     [&](const Reading& a, const Reading& b) { return used(a) > used(b); });
+                     [&](const Reading& a, const Reading& b) { return Used(a, use) > Used(b, use); });
 }
 
 void KeepDictionaryFirst(std::vector<Reading>& readings, const Reading& first, const std::map<Syllable, double>* use) {
     const auto it = std::find(readings.begin(), readings.end(), first);
     if (it == readings.end() || it == readings.begin() || first.syllables.size() != 1) return;
-    auto used = [&](const Reading& r) {
-        if (!use || r.syllables.size() != 1) return 0.0;
-        const auto u = use->find(r.syllables[0]);
-        return u == use->end() ? 0.0 : u->second;
-    };
-    if (used(readings.front()) >= kUseOverDictionary * used(first)) return;
+    if (Used(readings.front(), use) >= kUseOverDictionary * Used(first, use)) return;
     std::rotate(readings.begin(), it, std::next(it));
 }
 

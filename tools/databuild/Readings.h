@@ -29,6 +29,11 @@ ReadingChoice ChooseReadings(const UnihanEntry* u, const std::vector<std::string
 // Every syllable any reading field of Unihan gives the character, tones included.
 std::set<Syllable> AnyReading(const UnihanEntry* u);
 
+// A word's reading syllable by syllable, with the citation tones of 一 and 不 where the word
+// list writes them as spoken ("yì xīn yí yì" for 一心一意 is yī xīn yī yì); empty when the
+// reading does not go character by character.
+std::vector<Syllable> CitationTones(std::string_view wordUtf8, std::string_view reading);
+
 // How much each reading of a character is used: the frequencies of the words it stands in
 // (itself alone among them), summed over a word list, character by character. The list
 // writes 一 and 不 as spoken (yí, bú before a fourth tone); they count as their citation

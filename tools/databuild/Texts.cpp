@@ -371,58 +371,65 @@ std::vector<std::size_t> OrphanCloses(std::string_view text) {
     return out;
 }
 
-int QuoteNamedIdioms(std::string& text, const std::function<bool(const std::string&)>& isIdiom) {
-    static constexpr std::u32string_view kBefore = U"同作说称即见为，、：。；（";
+namespace {
+
+// Puts back the “ of each orphan ”, where `opened` says how many of the characters before the
+// ” it opened (0: none is sure). From the last orphan, so that the offsets before it stay.
+int QuoteBeforeOrphans(
+    std::string& text,
+    const std::function<std::size_t(const std::vector<char32_t>& before, std::string_view after)>& opened) {
     const std::vector<std::size_t> orphans = OrphanCloses(text);
     int mended = 0;
-    // From the last, so that the offsets before it stay.
     for (auto it = orphans.rbegin(); it != orphans.rend(); ++it) {
         const std::vector<char32_t> before = utf8::Decode(std::string_view(text).substr(0, *it));
-        for (std::size_t n = std::min<std::size_t>(12, before.size()); n >= 4; --n) {
-            const std::size_t from = before.size() - n;
-            const std::vector<char32_t> name(before.begin() + static_cast<std::ptrdiff_t>(from), before.end());
-            if (!std::all_of(name.begin(), name.end(), IsHan) || !isIdiom(utf8::Encode(name))) continue;
-            if (from > 0 && kBefore.find(before[from - 1]) == std::u32string_view::npos) break;
-            const std::size_t at = *it - utf8::Encode(name).size();
-            text.insert(at, kOpen);
-            ++mended;
-            break;
-        }
+        const std::size_t n = opened(before, std::string_view(text).substr(*it + kClose.size()));
+        if (n == 0) continue;
+        const auto from = before.end() - static_cast<std::ptrdiff_t>(n);
+        text.insert(*it - utf8::Encode(std::vector<char32_t>(from, before.end())).size(), kOpen);
+        ++mended;
     }
     return mended;
 }
 
-int QuoteNamedWords(std::string& text, const std::function<bool(const std::string&)>& isWord) {
-    static constexpr std::u32string_view kBeforeWord = U"同作称即见为与叫指通：，。；（";
-    static constexpr std::u32string_view kBeforeChar = U"同与通作即";
-    const std::vector<std::size_t> orphans = OrphanCloses(text);
-    int mended = 0;
-    for (auto it = orphans.rbegin(); it != orphans.rend(); ++it) {
-        const std::vector<char32_t> before = utf8::Decode(std::string_view(text).substr(0, *it));
-        std::size_t quoted = 0;  // characters to put inside the quote
-        bool wordEnds = false;
-        for (std::size_t n = std::min<std::size_t>(8, before.size()); n >= 2 && !quoted; --n) {
-            const std::size_t from = before.size() - n;
-            const std::vector<char32_t> name(before.begin() + static_cast<std::ptrdiff_t>(from), before.end());
-            if (!std::all_of(name.begin(), name.end(), IsHan) || !isWord(utf8::Encode(name))) continue;
-            wordEnds = true;
-            if (from == 0 || kBeforeWord.find(before[from - 1]) != std::u32string_view::npos) quoted = n;
-            break;
-        }
-        // After 与 only where a comparison follows (与“近”相对): 吾谁与归” closes a passage.
-        const char32_t lead = before.size() >= 2 ? before[before.size() - 2] : 0;
-        const bool comparison = std::string_view(text).substr(*it + kClose.size()).starts_with("相");
-        if (!quoted && !wordEnds && lead && IsHan(before.back()) &&
-            kBeforeChar.find(lead) != std::u32string_view::npos && (lead != U'与' || comparison))
-            quoted = 1;
-        if (!quoted) continue;
-        const std::size_t bytes =
-            utf8::Encode(std::vector<char32_t>(before.end() - static_cast<std::ptrdiff_t>(quoted), before.end()))
-                .size();
-        text.insert(*it - bytes, kOpen);
-        ++mended;
+struct Name {
+    bool found = false;      // a name the list knows ends the text
+    std::size_t quoted = 0;  // its characters, where what stands before it may open a quotation
+};
+
+// The longest name of `fewest` to `most` Chinese characters that ends `before`.
+Name NameAtEnd(const std::vector<char32_t>& before, std::size_t fewest, std::size_t most,
+               const std::function<bool(const std::string&)>& isName, std::u32string_view openers) {
+    for (std::size_t n = std::min(most, before.size()); n >= fewest; --n) {
+        const std::size_t from = before.size() - n;
+        const std::vector<char32_t> name(before.begin() + static_cast<std::ptrdiff_t>(from), before.end());
+        if (!std::all_of(name.begin(), name.end(), IsHan) || !isName(utf8::Encode(name))) continue;
+        const bool opens = from == 0 || openers.find(before[from - 1]) != std::u32string_view::npos;
+        return {true, opens ? n : 0};
     }
-    return mended;
+    return {};
+}
+
+}  // namespace
+
+int QuoteNamedIdioms(std::string& text, const std::function<bool(const std::string&)>& isIdiom) {
+    return QuoteBeforeOrphans(text, [&](const std::vector<char32_t>& before, std::string_view) {
+        return NameAtEnd(before, 4, 12, isIdiom, U"同作说称即见为，、：。；（").quoted;
+    });
+}
+
+int QuoteNamedWords(std::string& text, const std::function<bool(const std::string&)>& isWord) {
+    return QuoteBeforeOrphans(text, [&](const std::vector<char32_t>& before, std::string_view after) -> std::size_t {
+        const Name word = NameAtEnd(before, 2, 8, isWord, U"同作称即见为与叫指通：，。；（");
+        if (word.found) return word.quoted;
+        // A single character; after 与 only where a comparison follows (与“近”相对): 吾谁与归”
+        // closes a passage.
+        static constexpr std::u32string_view kBeforeChar = U"同与通作即";
+        if (before.size() < 2 || !IsHan(before.back())) return 0;
+        const char32_t lead = before[before.size() - 2];
+        const bool opens =
+            kBeforeChar.find(lead) != std::u32string_view::npos && (lead != U'与' || after.starts_with("相"));
+        return opens ? 1 : 0;
+    });
 }
 
 void QuoteIndex::Add(std::string_view text) {
