@@ -739,6 +739,46 @@ TEST(Idioms, EverydayIdiomsTakeTheListsStandardReadingAndNoTextIsShownOneByteOff
     EXPECT_EQ(counts.garbledEmptied, 1);
 }
 
+TEST(Idioms, ACharacterNeitherCopyWritesIsMarkedLostAndReviewedReadingsStand) {
+    IdiomSet set([](const std::string& u) {
+        bool lossless = true;
+        std::string g = qj::codec::Utf8ToGbk(u, &lossless);
+        return lossless ? g : std::string();
+    });
+    // The second copy of a text with a private-use character is read one byte off from it on.
+    set.AddXinhua("谓予不信", "wèi yú bù xìn", {"", "《诗经·王风·采葛》谓予不信，有如巳铡！", ""});
+    set.AddXinhua("口沸目赤", "kǒu fèi mù chì", {"", "《韩诗外传》言人之非，瞋目扼腕，口沸目赤。”", ""});
+    set.AddXinhua("丝竹管弦", "sī zhú guǎn xián", {"", "", "转何清越。★李木庵《秧歌舞吟》诗"});
+    set.AddXinhua("衣锦还乡", "yì jǐn huán xiāng", {"", "", ""});
+    set.AddBysyk(
+        {{"1", "谓予不信", "wèi  yú  bù  xìn", "", "《诗经·王风·采葛》：“谓予不信，有如\uE434日。”", "", ""},
+         {"2", "口沸目赤", "kǒu  fèi  mù  chì", "", "《韩诗外传》：“言人之非，\uE35B目  腕，口沸目赤。”", "", ""},
+         {"3", "丝竹管弦", "sī  zhú  guǎn  xián", "", "", "转何清越。（李木庵《秧歌舞吟》诗）\uE5C5\uE5C5", ""}});
+    std::map<char32_t, std::set<Syllable>> any;
+    for (const Idiom& id : set.All())
+        for (char32_t c : IdiomCharacters(id.utf8)) any[c];
+    any[U'衣'] = {S("yi", 1), S("yi", 4)};
+    any[U'锦'] = {S("jin", 3)};
+    any[U'还'] = {S("huan", 2), S("hai", 2)};
+    any[U'乡'] = {S("xiang", 1)};
+    std::map<char32_t, std::set<Syllable>> standard = any;
+    CharReadingsLookup lookup = LookupOf(any);
+    lookup.standard = [&](char32_t c) -> const std::set<Syllable>& { return standard[c]; };
+    lookup.frequency = [](const std::string& w) { return w == "衣锦还乡" ? 3.4e-11 : 0.0; };
+    IdiomCounts counts;
+    set.Build(lookup, {{"衣锦还乡", "yī jǐn huán xiāng"}}, counts);
+    auto texts = [&](const char* w) { return set.All()[set.IndexOf(w)].texts; };
+    EXPECT_EQ(texts("谓予不信").source, "《诗经·王风·采葛》：“谓予不信，有如□日。”");
+    EXPECT_EQ(texts("口沸目赤").source, "《韩诗外传》：“言人之非，瞋目扼腕，口沸目赤。”");  // the other copy is whole
+    EXPECT_EQ(texts("丝竹管弦").example, "转何清越。（李木庵《秧歌舞吟》诗）");             // debris at the end
+    EXPECT_EQ(counts.privateUseMended, 1);
+    EXPECT_EQ(counts.privateUseMarked, 1);
+    // The list's yī for 衣 the verb is wrong; the hand-checked reading stands.
+    const std::vector<Syllable>& y = set.All()[set.IndexOf("衣锦还乡")].syllables;
+    ASSERT_FALSE(y.empty());
+    EXPECT_EQ(y[0], S("yi", 4));
+}
+
 TEST(Texts, AnIdiomNamedInATextGetsBackItsOpeningQuote) {
     const std::set<std::string> idioms = {"杞人忧天", "同心协济", "无伤大雅", "大江东去"};
     const auto isIdiom = [&](const std::string& w) { return idioms.count(w) > 0; };

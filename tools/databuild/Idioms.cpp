@@ -18,13 +18,21 @@ std::string Clean(const std::string& s) {
 bool IsQuoteMark(char32_t cp) { return cp == U'“' || cp == U'”' || cp == U'：' || cp == ' ' || cp == 0x3000; }
 
 // The text with its private-use characters taken from the other source's same text, where
-// the two agree everywhere else (quotation marks aside).
+// the two agree everywhere else (quotation marks aside). A run of spaces inside the text is
+// a character lost the same way (“瞋目  腕” for 瞋目扼腕).
 bool MendPrivateUse(std::string& text, const std::string& other) {
     if (other.empty() || HasPrivateUse(other)) return false;
     const auto a = utf8::Decode(text), b = utf8::Decode(other);
     std::vector<char32_t> out;
     std::size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
+        const bool lostRun = i + 1 < a.size() && a[i] == ' ' && a[i + 1] == ' ' && i > 0 && j < b.size() &&
+                             !IsQuoteMark(b[j]) && b[j] != a[i - 1];
+        if (lostRun) {
+            while (i < a.size() && a[i] == ' ') ++i;
+            out.push_back(b[j++]);
+            continue;
+        }
         if (i < a.size() && IsQuoteMark(a[i])) {
             out.push_back(a[i++]);
             continue;
@@ -67,6 +75,33 @@ bool ListOverSource(const Idiom& id, char32_t ch, const Syllable& source, const 
     return chars.frequency(id.utf8) > kEverydayIdiom && chars.standard(ch).count(list) && !GlossesSyllable(id, ch);
 }
 
+// Readings checked by hand in the standard dictionary where no rule above can decide: the
+// sources and the word list, the only other witness, agree on a reading it does not give
+// (衣锦还乡 yì, 衣 the verb; 牵一发而动全身 fà, hair; 相反相成 xiāng), or the list is right but the
+// idiom is too rare in it to outweigh the sources (名胜古迹 jì), or it lacks the idiom.
+constexpr std::pair<std::string_view, std::string_view> kReviewedReadings[] = {
+    {"衣锦还乡", "yì jǐn huán xiāng"},     {"牵一发而动全身", "qiān yī fà ér dòng quán shēn"},
+    {"相反相成", "xiāng fǎn xiāng chéng"}, {"天机不可泄露", "tiān jī bù kě xiè lòu"},
+    {"名胜古迹", "míng shèng gǔ jì"},      {"风土人情", "fēng tǔ rén qíng"},
+    {"与世无争", "yǔ shì wú zhēng"},       {"一语中的", "yī yǔ zhòng dì"},
+};
+
+int ApplyReviewedReading(const std::string& idiom, const std::vector<char32_t>& cps, std::vector<Syllable>& s,
+                         const CharReadingsLookup& chars) {
+    for (const auto& [word, reading] : kReviewedReadings) {
+        if (word != idiom) continue;
+        const std::vector<Syllable> r = ParseSyllables(reading);
+        if (r.size() != cps.size() || s.size() != cps.size()) return 0;
+        for (std::size_t k = 0; k < cps.size(); ++k)
+            if (!chars.any(cps[k]).count(r[k])) return 0;  // a table out of step with the data changes nothing
+        int changed = 0;
+        for (std::size_t k = 0; k < cps.size(); ++k) changed += !(s[k] == r[k]);
+        s = r;
+        return changed;
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool HasPrivateUse(const std::string& s) {
@@ -86,6 +121,20 @@ Syllable CitationTone(char32_t ch, Syllable s) {
     if (ch == U'一' && s.toneless == "yi" && (s.tone == 2 || s.tone == 4)) s.tone = 1;
     if (ch == U'不' && s.toneless == "bu" && s.tone == 2) s.tone = 4;
     return s;
+}
+
+int MarkLostCharacters(std::string& text) {
+    std::vector<char32_t> s = utf8::Decode(text);
+    // A run of them closing the text is the source's debris, no character of it.
+    while (!s.empty() && (utf8::IsPrivateUse(s.back()) || s.back() == ' ')) s.pop_back();
+    int marked = 0;
+    for (char32_t& c : s)
+        if (utf8::IsPrivateUse(c)) {
+            c = U'□';
+            ++marked;
+        }
+    text = utf8::Encode(s);
+    return marked;
 }
 
 bool RepairAuthorMark(std::string& text, bool& changed) {
@@ -224,6 +273,7 @@ void IdiomSet::BuildReading(Idiom& id, const CharReadingsLookup& chars,
         }
         ++counts.syllablesUnsettled;
     }
+    counts.syllablesReviewed += ApplyReviewedReading(id.utf8, cps, s, chars);
     id.syllables = std::move(s);
 }
 
@@ -248,13 +298,9 @@ void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopInd
         };
         unshifted();
         if (HasPrivateUse(t)) {
+            // The other copy of such a text lacks the character or is read one byte off from
+            // it on (有如巳铡！ for 有如皦日。”): never taken whole. What neither has is marked lost.
             if (MendPrivateUse(t, other)) ++counts.privateUseMended;
-            else if (!other.empty() && !HasPrivateUse(other)) t = other;
-            unshifted();  // the other source's copy may be the one read one byte off
-            if (HasPrivateUse(t)) {
-                ++counts.privateUseLeft;
-                id.usable = false;
-            }
         }
         bool changed = false;
         if (!RepairAuthorMark(t, changed)) {
@@ -277,6 +323,8 @@ void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopInd
         counts.quotesMended += quotes.Mend(t);
         if (f == &IdiomTexts::source) counts.titleColonsRestored += RestoreTitleColon(t);
         counts.idiomNamesQuoted += QuoteNamedIdioms(t, [this](const std::string& w) { return pos_.count(w) > 0; });
+        // Last: □ is a symbol of the row whose symbols between characters the stop repair reads as lost.
+        counts.privateUseMarked += MarkLostCharacters(t);
         id.texts.*f = Trimmed(t);
     };
     field(&IdiomTexts::explanation);

@@ -37,16 +37,17 @@ struct IdiomCounts {
     int syllablesOnlyReading = 0;                // the character's only reading
     int syllablesTieBroken = 0;                  // the two sources disagreed; the word list decided
     int syllablesFromWordListAgainstSource = 0;  // the list's modern reading over the source's
+    int syllablesReviewed = 0;                   // set by the table of readings checked by hand
     int syllablesUnsettled = 0;                  // outside the character's readings, no rule settled it
     int authorMarks = 0;                         // "★author《work》" made "（author《work》）"
     int authorMarksLeft = 0;                     // a ★ that stands for a lost character
     int privateUseMended = 0;
-    int privateUseLeft = 0;
+    int privateUseMarked = 0;  // characters neither source has: "□", the mark of a lost character
     int quotesMended = 0;
     int titleColonsRestored = 0;  // 出处 "《画的梦》千家万户……”" given back its "：“"
-    int garbledReplaced = 0, garbledEmptied = 0;
-    int idiomNamesQuoted = 0;  // 同杞人忧天” given back its “  // a text read one byte off: the other source's, or none
-    LostStopIndex::Counts lostStops;  // ⊥ for 。和 and the like
+    int garbledReplaced = 0, garbledEmptied = 0;  // a text read one byte off: the other source's, or none
+    int idiomNamesQuoted = 0;                     // 同杞人忧天” given back its “
+    LostStopIndex::Counts lostStops;              // ⊥ for 。和 and the like
     int titleMarksBalanced = 0;
     int leadingStops = 0;
     int unusable = 0;
@@ -110,5 +111,9 @@ Syllable CitationTone(char32_t ch, Syllable s);
 bool RepairAuthorMark(std::string& text, bool& changed);
 
 bool HasPrivateUse(const std::string& utf8);
+
+// Each private-use character, a character the source could not write, made "□", the mark of
+// a lost character; a run of them ending the text is dropped. Returns the number marked.
+int MarkLostCharacters(std::string& text);
 
 }  // namespace qjdata

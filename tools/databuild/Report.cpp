@@ -171,17 +171,18 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
                  "  idiom readings: from the other source %d, derived %d; syllables ok %d, from the other source %d, "
                  "from the word list %d, "
                  "only reading %d, tie broken by the word list %d, unsettled %d (of the chosen, outside before %d); "
-                 "the list's standard reading over the sources' in everyday idioms %d\n",
+                 "the list's standard reading over the sources' in everyday idioms %d, checked by hand %d\n",
                  i.readingsFromOtherSource, i.readingsDerived, i.syllablesOk, i.syllablesFromOtherSource,
                  i.syllablesFromWordList, i.syllablesOnlyReading, i.syllablesTieBroken, i.syllablesUnsettled,
-                 r.idiomSyllablesOutsideBefore, i.syllablesFromWordListAgainstSource);
+                 r.idiomSyllablesOutsideBefore, i.syllablesFromWordListAgainstSource, i.syllablesReviewed);
     std::fprintf(
         f,
-        "  idiom texts: author marks %d (left %d), private-use mended %d (left %d), quotes mended %d, "
+        "  idiom texts: author marks %d (left %d), private-use mended from the other copy %d, marked lost (□) %d, "
+        "quotes mended %d, "
         "title marks %d, leading stops %d, idioms left out %d; chosen with \u2605 before %d, private use before %d; "
         "lost stops restored %d + %d by the rule, %d left; title colons restored %d; texts read one byte off: "
         "the other source's %d, left empty %d; idioms named in a text given back their “ %d\n",
-        i.authorMarks, i.authorMarksLeft, i.privateUseMended, i.privateUseLeft, i.quotesMended, i.titleMarksBalanced,
+        i.authorMarks, i.authorMarksLeft, i.privateUseMended, i.privateUseMarked, i.quotesMended, i.titleMarksBalanced,
         i.leadingStops, i.unusable, r.idiomStarsBefore, r.idiomPrivateUseBefore, i.lostStops.confirmed,
         i.lostStops.byRule, i.lostStops.left, i.titleColonsRestored, i.garbledReplaced, i.garbledEmptied,
         i.idiomNamesQuoted);
