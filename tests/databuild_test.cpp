@@ -558,6 +558,9 @@ TEST(Modern, BlocksOfTheDetailedTextOnePerReading) {
 TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
     WordList words;
     for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然", "任凭"}) words.AddKnown(w);
+    ClauseIndex clauses;  // clauses the other texts write
+    for (const char* t : {"义为，指说话的同时。这时候，", "争宠“而心害其能”", "相信，运气。", "乏：疲倦，疲乏无力。"})
+        clauses.Add(t);
     struct Case {
         const char *ch, *sense, *after;
         ColonRepair how;
@@ -575,12 +578,19 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"让", "(4)任凭～他闹去。", "(4)任凭：～他闹去。", ColonRepair::ByDefinition},
              // a definition of two characters that is no word: the example may begin inside it
              Case{"让", "(3)许，使不～他来。", "(3)许，使不～他来。", ColonRepair::Left},
+             Case{"这", "(2)指说话的同时～时候。他～就来。", "(2)指说话的同时：～时候。他～就来。",
+                  ColonRepair::ByClause},
+             Case{"乏", "(1)疲倦疲～无力。", "(1)疲倦：疲～无力。", ColonRepair::ByClause},
+             // a quotation whose “ was lost may begin before the clause; a clause that goes on from a quotation
+             Case{"害", "(7)妒忌上官大夫与之同列，争宠而心～其能”。", "(7)妒忌上官大夫与之同列，争宠而心～其能”。",
+                  ColonRepair::Left},
+             Case{"运", "4.所谓“命中注定的遭遇”相信～气。", "4.所谓“命中注定的遭遇”相信～气。", ColonRepair::Left},
              Case{"刷", "〔～白〕色白而略微发青。", "〔～白〕色白而略微发青。", ColonRepair::NotGlued},
              Case{"了", "1.明白：～然。", "1.明白：～然。", ColonRepair::NotGlued},
              Case{"了", "助词。", "助词。", ColonRepair::NotGlued},
          }) {
         std::string s = c.sense;
-        EXPECT_EQ(RestoreExampleColon(s, c.ch, words), c.how) << c.sense;
+        EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses), c.how) << c.sense;
         EXPECT_EQ(s, c.after);
         EXPECT_EQ(IsGluedSense(s), c.how == ColonRepair::Left) << s;
     }

@@ -169,11 +169,12 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
     if (!c.jijie.empty() && !HasReadingLine(c.jijie) && c.readings.readings.size() == 1)
         c.jijie.insert(c.jijie.begin(), c.readings.readings.front().Marked());
     for (std::string& l : c.jijie) {
-        const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList);
+        const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList, &s.clauses);
         if (!common) continue;
         r.basic.colonsByWord += how == ColonRepair::ByWord;
         r.basic.colonsByTilde += how == ColonRepair::ByTilde;
         r.basic.colonsByDefinition += how == ColonRepair::ByDefinition;
+        r.basic.colonsByClause += how == ColonRepair::ByClause;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);
@@ -310,18 +311,29 @@ SourceSet LoadSources(const Options& o) {
         s.quotes.Add(w.more);
         s.stops.Add(w.explanation);
         s.stops.Add(w.more);
+        s.clauses.Add(w.explanation);
+        s.clauses.Add(w.more);
         s.wordList.AddHeadsOf(w.more);
         s.bigrams.Add(w.explanation);
         s.bigrams.Add(w.more);
         s.xinhuaTexts[e.value("word", "")].push_back(std::move(w));
     }
     for (const auto& e : s.xinhuaIdioms)
-        for (const char* f : {"explanation", "derivation", "example"}) s.bigrams.Add(e.value(f, ""));
+        for (const char* f : {"explanation", "derivation", "example"}) {
+            s.bigrams.Add(e.value(f, ""));
+            s.clauses.Add(e.value(f, ""));
+        }
     for (const auto& row : s.bysyk)
-        for (std::size_t f = 3; f < row.size() && f < 6; ++f) s.bigrams.Add(row[f]);
+        for (std::size_t f = 3; f < row.size() && f < 6; ++f) {
+            s.bigrams.Add(row[f]);
+            s.clauses.Add(row[f]);
+        }
     for (const auto& e : s.charDetail) {
         s.detailOf[e.value("char", "")] = &e;
         CollectQuotes(e, s.quotes, s.stops);
+        std::vector<std::string> texts;
+        FlattenStrings(e, texts);
+        for (const std::string& t : texts) s.clauses.Add(t);
     }
     return s;
 }

@@ -63,7 +63,7 @@ struct BuildReport {
         int noReadingBefore = 0, noReadingAfter = 0;  // no reading line
         int foreignBefore = 0, foreignAfter = 0;      // explains a reading the entry lacks
         int gluedBefore = 0, gluedAfter = 0;          // entries with a sense glued to its examples
-        int colonsByWord = 0, colonsByTilde = 0, colonsByDefinition = 0;
+        int colonsByWord = 0, colonsByTilde = 0, colonsByDefinition = 0, colonsByClause = 0;
         int restartedLines = 0;  // a lost word's senses, numbered from 1 inside a reading's
         int readingsAdded = 0;   // a reading the chosen text lacks, from the other source
         int missingReadingsBefore = 0, missingReadingsAfter = 0;  // lack a kXHC1983 reading
@@ -90,6 +90,7 @@ struct SourceSet {
     std::unordered_map<std::string, std::string> wordReadings;  // pinyin-pro: idiom to reading
     ReadingUse readingUse;  // pinyin-pro's modern words: how much each reading is used
     WordList wordList;      // the same words, and the words the detailed texts explain
+    ClauseIndex clauses;    // every text's clauses, for where a definition ends
     // derived
     std::unordered_map<std::string, std::vector<XinhuaWord>> xinhuaTexts;  // by character
     std::unordered_map<std::string, const nlohmann::ordered_json*> detailOf;

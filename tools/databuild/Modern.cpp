@@ -205,7 +205,67 @@ bool IsGluedSense(std::string_view sense) {
            s.find("∶") == std::string_view::npos;
 }
 
-ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words) {
+namespace {
+
+bool IsClauseMark(char32_t cp) {
+    return IsPause(cp) || cp == U'∶' || cp == U'【' || cp == U'】' || cp == U'〔' || cp == U'〕' || cp == 0x3000;
+}
+
+}  // namespace
+
+void ClauseIndex::Add(std::string_view text) {
+    std::u32string run;
+    auto flush = [&] {
+        if (run.size() >= 2 && run.size() <= 16) clauses_.insert(Encode(run));
+        run.clear();
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = utf8::Next(text, i);
+        if (IsClauseMark(cp)) flush();
+        else run += cp;
+    }
+    flush();
+}
+
+namespace {
+
+// The one place in the clause of the first ～ where both sides are known; npos where there is
+// none or more than one.
+std::size_t ColonByClause(const std::u32string& s, std::size_t p, std::u32string_view head, const WordList& words,
+                          const ClauseIndex& clauses) {
+    std::size_t cs = p;
+    while (cs > 0 && !IsClauseMark(s[cs - 1])) --cs;
+    // An example inside a gloss ("（a.表禁止，如～了”") is no place for a colon; nor a clause that
+    // goes on from a quotation or a gloss ("“命中注定的遭遇”相信～气").
+    int depth = 0;
+    for (std::size_t i = 0; i < p; ++i) depth += s[i] == U'（' ? 1 : s[i] == U'）' ? -1 : 0;
+    if (depth != 0 || (cs > 0 && std::u32string_view(U"”）》’").find(s[cs - 1]) != std::u32string_view::npos))
+        return std::u32string::npos;
+    // A quotation whose “ was lost may have begun in an earlier clause ("同列，争宠而心～其能”").
+    const std::size_t close = s.find(U'”', p);
+    if (cs > 0 && close != std::u32string::npos && s.rfind(U'“', close) == std::u32string::npos)
+        return std::u32string::npos;
+    std::size_t e = p;
+    while (e < s.size() && !IsClauseMark(s[e])) ++e;
+    std::size_t found = std::u32string::npos;
+    for (std::size_t q = cs + 1; q <= p; ++q) {
+        std::u32string example(s.substr(q, e - q));
+        for (char32_t& c : example)
+            if (c == kTilde) c = head.front();
+        const std::string def = Encode(std::u32string_view(s).substr(cs, q - cs)), ex = Encode(example);
+        const bool exampleKnown = example.size() >= 2 && (words.Knows(ex) || clauses.Has(ex));
+        const bool defKnown = words.Knows(def) || clauses.Has(def) || (cs == 0 && q == 1);
+        if (!exampleKnown || !defKnown) continue;
+        if (found != std::u32string::npos) return std::u32string::npos;
+        found = q;
+    }
+    return found;
+}
+
+}  // namespace
+
+ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
+                                const ClauseIndex* clauses) {
     if (!IsGluedSense(sense)) return ColonRepair::NotGlued;
     const std::size_t number = NumberLength(sense);
     const std::u32string s = Decoded(std::string_view(sense).substr(number));
@@ -244,9 +304,15 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             }
             b = e + 1;
         }
-        if (!later || !allTilde || !EndsWithWord(std::u32string_view(s).substr(0, p), words)) return ColonRepair::Left;
-        at = p;
-        how = ColonRepair::ByTilde;
+        if (later && allTilde && EndsWithWord(std::u32string_view(s).substr(0, p), words)) {
+            at = p;
+            how = ColonRepair::ByTilde;
+        } else if (clauses && head.size() == 1 &&
+                   (at = ColonByClause(s, p, head, words, *clauses)) != std::u32string::npos) {
+            how = ColonRepair::ByClause;
+        } else {
+            return ColonRepair::Left;
+        }
     }
     sense = sense.substr(0, number) + Encode(std::u32string_view(s).substr(0, at)) + "：" +
             Encode(std::u32string_view(s).substr(at));

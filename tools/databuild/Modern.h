@@ -56,13 +56,27 @@ private:
     std::unordered_map<std::string, double> frequency_;
 };
 
+// The clauses the sources write between two marks, two to sixteen characters long: witnesses
+// of where a definition ends and an example begins.
+class ClauseIndex {
+public:
+    void Add(std::string_view text);
+    bool Has(std::string_view clause) const { return clauses_.count(std::string(clause)) > 0; }
+
+private:
+    std::unordered_set<std::string> clauses_;
+};
+
 // A sense whose examples lost the "：" before them ("人类生长活动的所在～球。～心说。"). Where
 // the first example, its ～ read as the character, is a word the list knows, the colon goes
 // before it (the longest such word: "底子质～" is 底子：质地); where the definition is one word
 // or one character, before the ～; where no word is known but every later example begins
-// with ～, before the first ～. Otherwise the sense stays as it is.
-enum class ColonRepair { NotGlued, ByWord, ByDefinition, ByTilde, Left };
-ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words);
+// with ～, before the first ～; where exactly one place in the clause of the first ～ leaves a
+// definition clause and an example clause that are each a word or a clause the sources write
+// elsewhere ("这指说话的同时～时候" is 同时：～时候), there. Otherwise the sense stays as it is.
+enum class ColonRepair { NotGlued, ByWord, ByDefinition, ByTilde, ByClause, Left };
+ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
+                                const ClauseIndex* clauses = nullptr);
 // A sense with ～ examples and no colon (the bracketed word "〔～白〕…" needs none).
 bool IsGluedSense(std::string_view sense);
 
