@@ -322,6 +322,18 @@ TEST(Explanations, BasicTextLosesItsDebrisAndNeverACutSense) {
     EXPECT_EQ(BasicFromXinhua("壬", {&glued}, MoreIndex({&glued}), apart),
               (std::vector<std::string>{"(象形)", "rén", "天干第九位。也用作次序第九。", "xyz说明"}));
     EXPECT_EQ(apart.headlineReadingsApart, 1);
+
+    // After a space or a form in parentheses too; the classical lines before the headline,
+    // when the detailed text has each of them, are left to it.
+    XinhuaWord formed;
+    formed.explanation = "帙\n(形声。从巾)\n同本义\n帙（袠）zhì包书的套子。\n帙 zhì书的卷册。";
+    formed.more = "帙\n(1)\n(形声。从巾)\n(2)\n同本义 [book cover]\n";
+    ExplanationCounts copies;
+    EXPECT_EQ(BasicFromXinhua("帙", {&formed}, MoreIndex({&formed}), copies),
+              (std::vector<std::string>{"zhì", "包书的套子。", "书的卷册。"}));
+    EXPECT_EQ(copies.classicalCopiesDropped, 2);
+    formed.more.clear();  // the only copy of them: they stay
+    EXPECT_EQ(BasicFromXinhua("帙", {&formed}, MoreIndex({&formed}), copies).front(), "(形声。从巾)");
 }
 
 TEST(Explanations, SensesPerReadingOfTheCommonCharacters) {
@@ -339,6 +351,14 @@ TEST(Explanations, SensesPerReadingOfTheCommonCharacters) {
     EXPECT_EQ(counts.readingLinesFixed, 1);    // lǔn is no reading of 轮
     EXPECT_EQ(counts.readingLinesDropped, 1);  // "ron" is no pinyin
     EXPECT_EQ(counts.emptyNumbersDropped, 1);
+
+    // A second block's headline of the same reading keeps only its sense.
+    const auto chu = nlohmann::ordered_json::parse(R"J({"char": "厨",
+        "pronunciations": [{"pinyin": "chú", "explanations": [{"contents": ["做饭菜的～房。",
+                            "厨（弉）chú做饭作菜的地方～房。", "厨（廚）chú"]}]}]})J");
+    ParseReading("chú", readings[0]);
+    EXPECT_EQ(BasicFromDetail(chu, "厨", readings, {S("chu", 2)}, MoreIndex({}), counts),
+              (std::vector<std::string>{"chú", "做饭菜的～房。", "做饭作菜的地方～房。"}));
 
     // Readings whose texts are quotations give way to a modern general text.
     const auto chang =
@@ -557,7 +577,8 @@ TEST(Modern, BlocksOfTheDetailedTextOnePerReading) {
 
 TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
     WordList words;
-    for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然", "任凭"}) words.AddKnown(w);
+    for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇", "衣扣"})
+        words.AddKnown(w);
     ClauseIndex clauses;  // clauses the other texts write
     for (const char* t : {"义为，指说话的同时。这时候，", "争宠“而心害其能”", "相信，运气。", "乏：疲倦，疲乏无力。"})
         clauses.Add(t);
@@ -581,6 +602,10 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"这", "(2)指说话的同时～时候。他～就来。", "(2)指说话的同时：～时候。他～就来。",
                   ColonRepair::ByClause},
              Case{"乏", "(1)疲倦疲～无力。", "(1)疲倦：疲～无力。", ColonRepair::ByClause},
+             // a stop where the colon was; no example begins after a 、
+             Case{"怅", "失意；不痛快；惆～。", "失意；不痛快：惆～。", ColonRepair::ByWord},
+             Case{"妇", "3.儿媳，媳～。", "3.儿媳：媳～。", ColonRepair::ByWord},
+             Case{"扣", "(2)纽子、衣～。", "(2)纽子、衣～。", ColonRepair::Left},
              // a quotation whose “ was lost may begin before the clause; a clause that goes on from a quotation
              Case{"害", "(7)妒忌上官大夫与之同列，争宠而心～其能”。", "(7)妒忌上官大夫与之同列，争宠而心～其能”。",
                   ColonRepair::Left},

@@ -89,17 +89,37 @@ void SplitNumbered(std::string_view line, std::vector<std::string>& out) {
 }
 
 // A line that names the character and a reading ("中zhòng", "幏jià 1.…"): the reading stays.
-bool IsHeadline(std::string_view ch, std::string_view line) {
-    if (!line.starts_with(ch) || line.size() == ch.size()) return false;
-    std::size_t i = ch.size();
-    return IsPinyinLetter(utf8::Next(line, i));
-}
-
 // The bytes of the pinyin letters a text begins with.
 std::size_t LeadingLetters(std::string_view text) {
     std::size_t end = 0, i = 0;
     while (i < text.size() && IsPinyinLetter(utf8::Next(text, i))) end = i;
     return end;
+}
+
+// Where the reading of a headline begins: "壬rén…", also after a space or a form in
+// parentheses ("坻 dǐ地名用字", "帙（袠）zhì包书的套子"); npos for a line that is none.
+std::size_t HeadlineReading(std::string_view ch, std::string_view line) {
+    if (!line.starts_with(ch) || line.size() == ch.size()) return std::string_view::npos;
+    std::size_t i = ch.size();
+    if (IsPinyinLetter(utf8::Next(line, i))) return ch.size();
+    std::size_t at = ch.size();
+    if (line.substr(at).starts_with("（")) {
+        const std::size_t close = line.find("）", at);
+        if (close == std::string_view::npos) return std::string_view::npos;
+        const std::vector<char32_t> form = utf8::Decode(line.substr(at + 3, close - at - 3));
+        if (form.empty() || form.size() > 3 || !std::all_of(form.begin(), form.end(), IsHan))
+            return std::string_view::npos;
+        at = close + 3;
+    }
+    while (line.substr(at).starts_with(" ")) ++at;
+    if (line.substr(at).starts_with("\u3000")) at += 3;
+    const std::size_t end = LeadingLetters(line.substr(at));
+    Reading r;
+    return end > 0 && ParseReading(line.substr(at, end), r) ? at : std::string_view::npos;
+}
+
+bool IsHeadline(std::string_view ch, std::string_view line) {
+    return HeadlineReading(ch, line) != std::string_view::npos;
 }
 
 // Lines of a basic text with the header, the stock lines, cut senses and empty numbers
@@ -129,6 +149,15 @@ std::vector<std::string> CleanBasic(std::string_view ch, std::vector<std::string
     }
     // The classical part, before the first reading's headline, is a cut-down copy of the
     // detailed text: a line cut short there is dropped, a line broken in two is joined.
+    // Where the detailed text has every line of it, the basic text begins at the headline.
+    const auto headline =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return IsHeadline(ch, l); });
+    if (headline != lines.begin() && headline != lines.end() &&
+        std::all_of(lines.begin(), headline,
+                    [&](const std::string& l) { return more.IsWholeLine(l) || more.IsCutLine(l); })) {
+        counts.classicalCopiesDropped += static_cast<int>(headline - lines.begin());
+        lines.erase(lines.begin(), headline);
+    }
     bool classical = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string l = lines[i];
@@ -150,7 +179,8 @@ std::vector<std::string> CleanBasic(std::string_view ch, std::vector<std::string
             continue;
         }
         if (IsHeadline(ch, l)) {
-            std::string_view rest = std::string_view(l).substr(ch.size());
+            // The head and its form are the entry's own head and 繁体 line.
+            std::string_view rest = std::string_view(l).substr(HeadlineReading(ch, l));
             // The headline's reading goes on a line of its own, as the text's other readings stand.
             const std::size_t end = LeadingLetters(rest);
             Reading reading;
@@ -403,6 +433,18 @@ std::vector<std::string> BasicFromDetail(const nlohmann::ordered_json& entry, st
                 if (IsSenseNumberToken(d)) {
                     ++counts.emptyNumbersDropped;
                     continue;
+                }
+                // A second block's headline of the same reading ("厨（弉）chú做饭作菜的地方～房。")
+                // keeps only its sense.
+                if (const std::size_t at = HeadlineReading(ch, d); at != std::string::npos) {
+                    const std::string_view rest = std::string_view(d).substr(at);
+                    const std::size_t end = LeadingLetters(rest);
+                    Reading own;
+                    if (ParseReading(rest.substr(0, end), own) && own == r) {
+                        ++counts.headlineReadingsApart;
+                        if (end == rest.size()) continue;
+                        d = std::string(rest.substr(end));
+                    }
                 }
                 classical += IsClassical(d);
                 ++lines;

@@ -314,6 +314,15 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             return ColonRepair::Left;
         }
     }
+    // The example begins after a stop: the stop stands where the colon was ("不痛快；惆～",
+    // "儿媳，媳～", "免去灾难。～运"). After an opening mark or a 、 no example begins.
+    if (at > 0 && std::u32string_view(U"（“‘《、！？").find(s[at - 1]) != std::u32string_view::npos)
+        return ColonRepair::Left;
+    if (at > 0 && std::u32string_view(U"；，。").find(s[at - 1]) != std::u32string_view::npos) {
+        sense = sense.substr(0, number) + Encode(std::u32string_view(s).substr(0, at - 1)) + "：" +
+                Encode(std::u32string_view(s).substr(at));
+        return how;
+    }
     sense = sense.substr(0, number) + Encode(std::u32string_view(s).substr(0, at)) + "：" +
             Encode(std::u32string_view(s).substr(at));
     return how;
