@@ -387,7 +387,13 @@ TEST(Explanations, DetailWithoutRawLinesAndWithTheRightTraditionalForm) {
     XinhuaWord two;  // two forms, the senses after them counted from 1
     two.more = "(1)\n僥、儌\njiǎo\n(2)\n贪求不止\n(3)\n又如侥速\n";
     EXPECT_EQ(DetailFromXinhua("侥", {&two}, {"僥"}, {"儌"}, counts),
-              (std::vector<std::string>{"繁体：僥、儌", "jiǎo", "(1)贪求不止", "(2)又如侥速"}));
+              (std::vector<std::string>{"繁体：僥", "异体：儌", "jiǎo", "(1)贪求不止", "(2)又如侥速"}));
+    // Neither a traditional form nor a variant Unihan knows: no form line at all.
+    XinhuaWord unknown;
+    unknown.more = "(1)\n地、墬\ndì\n(2)\n大地\n";
+    const int leftOut = counts.formsLeftOut;
+    EXPECT_EQ(DetailFromXinhua("地", {&unknown}, {}, {}, counts), (std::vector<std::string>{"dì", "(1)大地"}));
+    EXPECT_EQ(counts.formsLeftOut, leftOut + 1);
 
     XinhuaWord oneLine;  // a whole detailed text on one line, the header first
     oneLine.more =

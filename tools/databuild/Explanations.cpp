@@ -492,6 +492,45 @@ bool NumbersAForm(const std::vector<std::string>& lines, std::size_t i) {
            ParseReading(lines[i + 1], r);
 }
 
+// The forms a block of the detailed text begins with ("僥、儌"), named as what they are: the
+// traditional forms "繁体：", the other variants Unihan knows "异体：". A form it does not know is
+// often one read one byte off (弙 for 廣): the character's one traditional form where it has
+// one and the block names one form, else left out; so is the character itself.
+std::vector<std::string> FormLines(std::string_view ch, std::string_view list,
+                                   const std::vector<std::string>& traditional,
+                                   const std::vector<std::string>& variants, ExplanationCounts& counts) {
+    const auto has = [](const std::vector<std::string>& v, const std::string& f) {
+        return std::find(v.begin(), v.end(), f) != v.end();
+    };
+    std::string trad, other;
+    const std::vector<char32_t> cps = utf8::Decode(list);
+    std::size_t forms = 0;
+    for (char32_t cp : cps) {
+        if (cp == U'、') continue;
+        ++forms;
+        const std::string f = utf8::Encode(cp);
+        if (f == ch) continue;
+        std::string* into = has(traditional, f) ? &trad : has(variants, f) ? &other : nullptr;
+        if (!into) {
+            ++counts.formsLeftOut;
+            continue;
+        }
+        if (into->find(f) == std::string::npos) *into += (into->empty() ? "" : "、") + f;
+    }
+    if (trad.empty() && other.empty() && forms == 1 && traditional.size() == 1 && list != ch &&
+        traditional.front() != ch) {
+        trad = traditional.front();
+        ++counts.traditionalFixed;
+        --counts.formsLeftOut;
+    }
+    std::vector<std::string> out;
+    if (!trad.empty()) out.push_back("繁体：" + trad);
+    if (!other.empty()) out.push_back("异体：" + other);
+    counts.traditionalLines += !trad.empty();
+    counts.variantLines += !other.empty();
+    return out;
+}
+
 std::vector<std::string> DetailFromXinhua(std::string_view ch, const std::vector<const XinhuaWord*>& words,
                                           const std::vector<std::string>& traditional,
                                           const std::vector<std::string>& variants, ExplanationCounts& counts) {
@@ -527,16 +566,8 @@ std::vector<std::string> DetailFromXinhua(std::string_view ch, const std::vector
                 const bool form =
                     n == 1 && i + 2 < kept.size() && IsFormList(kept[i + 1]) && ParseReading(kept[i + 2], reading);
                 if (form) {
-                    std::string t = kept[i + 1];
-                    const bool known = t == ch ||
-                                       std::find(traditional.begin(), traditional.end(), t) != traditional.end() ||
-                                       std::find(variants.begin(), variants.end(), t) != variants.end();
-                    if (!known && traditional.size() == 1 && utf8::Decode(t).size() == 1) {
-                        t = traditional.front();
-                        ++counts.traditionalFixed;
-                    }
-                    out.push_back("繁体：" + t);
-                    ++counts.traditionalLines;
+                    for (std::string& f : FormLines(ch, kept[i + 1], traditional, variants, counts))
+                        out.push_back(std::move(f));
                     shift = 1;
                     ++i;
                     continue;

@@ -37,6 +37,8 @@ struct ExplanationCounts {
     int numbersJoined = 0;     // "(1)" and its text on one line
     int traditionalLines = 0;  // the traditional form numbered as if it were a sense
     int traditionalFixed = 0;  // a wrong traditional form (长 shown as 閘)
+    int variantLines = 0;      // "异体：墬": forms that are variants, not traditional forms
+    int formsLeftOut = 0;      // forms Unihan does not know (弙 for 廣), or the character itself
 };
 
 // A detailed text's lines, normalised for telling a cut line from a whole one.

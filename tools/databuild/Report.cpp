@@ -112,12 +112,13 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         "their own line %d, empty numbers %d, cut lines %d, split lines "
         "joined %d, stock lines %d, "
         "detail headers %d, English lines %d, code lines %d, numbers joined %d, traditional forms moved %d "
-        "(wrong ones fixed %d), cut lines completed %d, reading lines dropped %d, basic from the detailed text %d, "
+        "(wrong ones fixed %d), variant forms named 异体 %d, forms left out %d, cut lines completed %d, reading lines "
+        "dropped %d, basic from the detailed text %d, "
         "quotes mended %d + %d\n",
         t.headersDropped, t.classicalCopiesDropped, t.headlineReadingsApart, t.emptyNumbersDropped, t.cutLinesDropped,
         t.splitLinesJoined, t.stockLinesDropped, t.detailHeadersDropped, t.englishLinesDropped, t.codeLinesDropped,
-        t.numbersJoined, t.traditionalLines, t.traditionalFixed, t.cutLinesCompleted, t.readingLinesDropped,
-        t.basicFromDetailText, r.quotesMendedBasic, r.quotesMendedDetail);
+        t.numbersJoined, t.traditionalLines, t.traditionalFixed, t.variantLines, t.formsLeftOut, t.cutLinesCompleted,
+        t.readingLinesDropped, t.basicFromDetailText, r.quotesMendedBasic, r.quotesMendedDetail);
     // Each defect over the 3,500 common characters, in the sources' texts and in the built ones.
     PrintBeforeAfter(
         f, "defects over the 3,500",
