@@ -854,6 +854,9 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             {"相当于即使”", "相当于即使”"},                  // 即使 is a word, and 于 introduces no quote
             {"微斯人，吾谁与归”。", "微斯人，吾谁与归”。"},  // a passage, not a comparison
             {"与“近”相对", "与“近”相对"},
+            {"〔灵～〕见灵”。", "〔灵～〕见“灵”。"},  // 见 pointing to another entry
+            {"(1)(字源见重”zhòng)", "(1)(字源见“重”zhòng)"},
+            {"后来用司空见惯”表示", "后来用司空见惯”表示"},  // 见 inside a phrase
         },
         [&](std::string& t) { QuoteNamedWords(t, isWord); });
 }

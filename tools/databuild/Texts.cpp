@@ -428,7 +428,14 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
         const char32_t lead = before[before.size() - 2];
         const bool opens =
             kBeforeChar.find(lead) != std::u32string_view::npos && (lead != U'与' || after.starts_with("相"));
-        return opens ? 1 : 0;
+        // 见 where it begins a pointer to another entry (〔灵～〕见“灵”, [cut] 见“劈”, 字源见“重”), not
+        // inside a word or a phrase (司空见惯”, 记者见闻”).
+        const std::size_t n = before.size();
+        const bool pointer =
+            lead == U'见' &&
+            (n == 2 || std::u32string_view(U"〕]∶。：，)） ").find(before[n - 3]) != std::u32string_view::npos ||
+             (n >= 4 && before[n - 4] == U'字' && before[n - 3] == U'源'));
+        return opens || pointer ? 1 : 0;
     });
 }
 
