@@ -368,6 +368,31 @@ TEST(Explanations, SensesPerReadingOfTheCommonCharacters) {
               std::vector<std::string>{"两端的距离：长度。"});
 }
 
+TEST(Explanations, AReadingNoBasicTextExplainsTakesTheDetailedTextsDefinitions) {
+    const std::vector<std::string> detail = {"长（一）",
+                                             "cháng",
+                                             "(1)时间久 [of long duration]",
+                                             "长（二）",
+                                             "繁体：長",
+                                             "zhǎng",
+                                             "(1)(形声)",
+                                             "(2)老，年高 [old]",
+                                             "长，老也。--《广雅》",
+                                             "(3)又如长艾(老年)",
+                                             "(4)同本义 [grow]",
+                                             "(5)[chief]∶首领",
+                                             "(6)老，年高 [elder]",
+                                             "长辈",
+                                             "zhǎngbèi"};
+    std::vector<std::string> basic = {"cháng", "(1)两端的距离：～度。"};
+    EXPECT_EQ(AddReadingsFromDetail(basic, detail, Readings({"cháng", "zhǎng"})), 1);
+    EXPECT_EQ(basic, (std::vector<std::string>{"cháng", "(1)两端的距离：～度。", "zhǎng", "(1)老，年高", "(2)首领"}));
+    // A text of readings the entry does not carry stands as it is.
+    std::vector<std::string> foreign = {"gòng", "1.赐给。"};
+    EXPECT_EQ(AddReadingsFromDetail(foreign, detail, Readings({"zhǎng"})), 0);
+    EXPECT_EQ(foreign.size(), 2u);
+}
+
 TEST(Explanations, DetailWithoutRawLinesAndWithTheRightTraditionalForm) {
     XinhuaWord w;
     w.more =

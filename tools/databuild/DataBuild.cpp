@@ -158,6 +158,10 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
     if (c.jijie.empty()) c.jijie = BasicFromModern(blocks);
     // Readings the entry does not carry are not explained; the commonest reading comes first.
     counts.readingLinesFixed += RelabelTones(c.jijie, c.readings.readings);
+    // A reading no basic text explains: the detailed text's definitions of it (长 zhǎng).
+    const int fromDetail = AddReadingsFromDetail(c.jijie, c.xiangjie, c.readings.readings);
+    r.basic.readingsFromDetail += fromDetail;
+    if (common) r.basic.readingsFromDetailCommon += fromDetail;
     std::vector<std::string> ordered = c.jijie;
     const int dropped = OrderReadingGroups(ordered, c.readings.readings);
     // A common character's text that explains none of its readings is another character's

@@ -66,7 +66,8 @@ struct BuildReport {
         int colonsByWord = 0, colonsByTilde = 0, colonsByDefinition = 0, colonsByClause = 0;
         int restartedLines = 0;  // a lost word's senses, numbered from 1 inside a reading's
         int readingsAdded = 0;   // a reading the chosen text lacks, from the other source
-        int missingReadingsBefore = 0, missingReadingsAfter = 0;  // lack a kXHC1983 reading
+        int readingsFromDetail = 0, readingsFromDetailCommon = 0;  // ... from the detailed text's definitions
+        int missingReadingsBefore = 0, missingReadingsAfter = 0;   // lack a kXHC1983 reading
     } basic;
     int readingsDroppedFromBasic = 0;  // all entries
     int withTraditional = 0, withWords = 0;

@@ -600,6 +600,60 @@ std::vector<std::string> DetailFromXinhua(std::string_view ch, const std::vector
     return out;
 }
 
+int AddReadingsFromDetail(std::vector<std::string>& basic, const std::vector<std::string>& detail,
+                          const std::vector<Reading>& carried) {
+    std::vector<Reading> explained;
+    Reading r;
+    for (const std::string& l : basic)
+        if (ParseReading(l, r)) explained.push_back(r);
+    // A text that names no reading (its senses could be any reading's), or none the entry carries
+    // (a rare character's text of readings Unihan's modern fields lack: it stands as it is).
+    if (std::none_of(explained.begin(), explained.end(),
+                     [&](const Reading& e) { return std::find(carried.begin(), carried.end(), e) != carried.end(); }))
+        return 0;
+    int added = 0;
+    for (const Reading& want : carried) {
+        if (want.syllables.size() != 1 || std::find(explained.begin(), explained.end(), want) != explained.end())
+            continue;
+        std::vector<std::string> senses;
+        bool in = false;
+        for (const std::string& l : detail) {
+            if (ParseReading(l, r)) {
+                in = r == want;
+                continue;
+            }
+            if (!in || !l.starts_with("(")) continue;
+            const std::size_t close = l.find(')');
+            if (close == std::string::npos || close < 2 ||
+                l.substr(1, close - 1).find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            std::string_view rest = std::string_view(l).substr(close + 1);
+            std::string sense;
+            if (rest.starts_with("[")) {  // "[whereabouts]∶事情有归宿"
+                const std::size_t end = rest.find(']');
+                if (end == std::string_view::npos) continue;
+                rest = rest.substr(end + 1);
+                if (rest.starts_with("∶")) rest.remove_prefix(std::string_view("∶").size());
+                sense = Trimmed(rest.substr(0, rest.find('[')));
+            } else {
+                const std::size_t gloss = rest.find('[');
+                if (gloss == std::string_view::npos) continue;  // a quotation, a 又如 line, the origin
+                sense = Trimmed(rest.substr(0, gloss));
+            }
+            if (sense.empty() || sense.starts_with("同本义") || IsClassical(sense) ||
+                std::find(senses.begin(), senses.end(), sense) != senses.end())
+                continue;
+            senses.push_back(std::move(sense));
+        }
+        if (senses.empty()) continue;
+        basic.push_back(want.Marked());
+        for (std::size_t i = 0; i < senses.size(); ++i) basic.push_back("(" + std::to_string(i + 1) + ")" + senses[i]);
+        explained.push_back(want);
+        ++added;
+    }
+    return added;
+}
+
 std::vector<std::string> BasicFromDetailText(const std::vector<std::string>& detail, const MoreIndex& more,
                                              ExplanationCounts& counts) {
     std::vector<std::string> out;

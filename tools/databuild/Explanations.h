@@ -83,6 +83,12 @@ std::vector<std::string> BasicFromDetail(const nlohmann::ordered_json& entry, st
 
 // The senses of the detailed text's first block, for a character whose sources give no
 // basic text of their own (the basic texts are cut-down copies of it).
+// A reading the entry carries that the basic text does not explain, with the detailed text's
+// definitions of it: its numbered senses that carry an English gloss ("(1)老，年高 [old]"), the
+// gloss, the quotations and the word origin left out (长 zhǎng). Returns the readings added.
+int AddReadingsFromDetail(std::vector<std::string>& basic, const std::vector<std::string>& detail,
+                          const std::vector<Reading>& carried);
+
 std::vector<std::string> BasicFromDetailText(const std::vector<std::string>& detailLines, const MoreIndex& more,
                                              ExplanationCounts& counts);
 
