@@ -172,6 +172,9 @@ TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
         {"a,b 和 \"ok\" 1,000", "a,b 和 \"ok\" 1,000"},  // Latin and numbers as they are
         {"一\"二\"三\"", "一\"二\"三\""},                // quotes that do not pair up are left
         {"“中”,“国”", "“中”，“国”"},
+        {"博学多才『末大乱", "博学多才。汉末大乱"},  // 『 is 。汉 read as one symbol
+        {"-《周礼》『·郑玄注", "-《周礼》。汉·郑玄注"},
+        {"『书名』", "『书名』"},  // a pair of them is what it is
     };
     for (const Case& c : cases) {
         std::string line = c.in;

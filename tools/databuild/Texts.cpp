@@ -78,9 +78,16 @@ int MendPunctuation(std::string& line) {
         }
     std::vector<char32_t> out;
     out.reserve(cps.size());
+    bool closes = false;  // a 』 later in the line
+    for (std::size_t i = cps.size(); i-- > 0;) closes |= cps[i] == U'』';
     for (std::size_t i = 0; i < cps.size(); ++i) {
         if (cps[i] == U'ɑ') {
             out.push_back('a');
+            ++changed;
+        } else if (cps[i] == U'『' && !closes) {
+            // A1BA, "。" and 汉 (BABA) read as one symbol when a byte was lost: 博学多才『末大乱.
+            out.push_back(U'。');
+            out.push_back(U'汉');
             ++changed;
         } else if (cps[i] == ' ' && !out.empty() && out.back() == U'～' && i + 1 < cps.size() && cps[i + 1] == U'～') {
             ++changed;  // "～ ～": the blank goes
