@@ -172,6 +172,17 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
     // A text of one reading that does not name it.
     if (!c.jijie.empty() && !HasReadingLine(c.jijie) && c.readings.readings.size() == 1)
         c.jijie.insert(c.jijie.begin(), c.readings.readings.front().Marked());
+    // The marks first: the other source's quotations are found by the Chinese marks around them.
+    for (auto* text : {&c.jijie, &c.xiangjie}) {
+        for (std::string& l : *text) {
+            s.stops.Mend(l, c.utf8, r.stops);
+            r.punctuationMended += MendPunctuation(l);
+            r.elementSymbols += CapitaliseElementSymbols(l);
+        }
+        r.repeatedLinesDropped += DropRepeatedLines(*text);
+    }
+    r.detailLinesTidied += TidyDetail(c.xiangjie, c.utf8);
+    // After the marks: a lost stop ("称～∥～人工呼吸" for 。何) hides where an example ends.
     for (std::string& l : c.jijie) {
         const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList, &s.clauses);
         if (!common) continue;
@@ -185,16 +196,6 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.foreignAfter += ExplainsForeignReading(c.jijie, c.readings.readings);
         r.basic.gluedAfter += HasGluedSense(c.jijie);
     }
-    // The marks first: the other source's quotations are found by the Chinese marks around them.
-    for (auto* text : {&c.jijie, &c.xiangjie}) {
-        for (std::string& l : *text) {
-            s.stops.Mend(l, c.utf8, r.stops);
-            r.punctuationMended += MendPunctuation(l);
-            r.elementSymbols += CapitaliseElementSymbols(l);
-        }
-        r.repeatedLinesDropped += DropRepeatedLines(*text);
-    }
-    r.detailLinesTidied += TidyDetail(c.xiangjie, c.utf8);
     for (std::string& l : c.jijie) r.quotesMendedBasic += s.quotes.Mend(l);
     for (std::string& l : c.xiangjie) r.quotesMendedDetail += s.quotes.Mend(l);
     const auto isWord = [&s](const std::string& w) { return s.wordList.HasWord(w); };
