@@ -614,7 +614,8 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
     for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇", "衣扣"})
         words.AddKnown(w);
     ClauseIndex clauses;  // clauses the other texts write
-    for (const char* t : {"义为，指说话的同时。这时候，", "争宠“而心害其能”", "相信，运气。", "乏：疲倦，疲乏无力。"})
+    for (const char* t : {"义为，指说话的同时。这时候，", "争宠“而心害其能”", "相信，运气。", "乏：疲倦，疲乏无力。",
+                          "量词，用于某些有顶的东西。"})
         clauses.Add(t);
     struct Case {
         const char *ch, *sense, *after;
@@ -640,6 +641,11 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"怅", "失意；不痛快；惆～。", "失意；不痛快：惆～。", ColonRepair::ByWord},
              Case{"妇", "3.儿媳，媳～。", "3.儿媳：媳～。", ColonRepair::ByWord},
              Case{"扣", "(2)纽子、衣～。", "(2)纽子、衣～。", ColonRepair::Left},
+             // a measure word's examples begin with their number
+             Case{"顶", "(11)量词，用于某些有顶的东西两～帽子。", "(11)量词，用于某些有顶的东西：两～帽子。",
+                  ColonRepair::ByNumber},
+             Case{"柄", "6.量词。两～斧子。", "6.量词：两～斧子。", ColonRepair::ByNumber},
+             Case{"溜", "量词，指行列，排一～三间房。", "量词，指行列，排一～三间房。", ColonRepair::Left},
              // a quotation whose “ was lost may begin before the clause; a clause that goes on from a quotation
              Case{"害", "(7)妒忌上官大夫与之同列，争宠而心～其能”。", "(7)妒忌上官大夫与之同列，争宠而心～其能”。",
                   ColonRepair::Left},

@@ -190,6 +190,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsByTilde += how == ColonRepair::ByTilde;
         r.basic.colonsByDefinition += how == ColonRepair::ByDefinition;
         r.basic.colonsByClause += how == ColonRepair::ByClause;
+        r.basic.colonsByNumber += how == ColonRepair::ByNumber;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

@@ -229,22 +229,30 @@ void ClauseIndex::Add(std::string_view text) {
 
 namespace {
 
+// May a colon go into the clause that begins at cs, before the first ～ at p? Not inside a gloss
+// ("（a.表禁止，如～了”"), nor in a clause that goes on from a quotation or a gloss ("“命中注定的
+// 遭遇”相信～气"), nor where a quotation whose “ was lost may have begun in an earlier clause
+// ("同列，争宠而心～其能”").
+bool MayTakeColon(const std::u32string& s, std::size_t p, std::size_t cs) {
+    int depth = 0;
+    for (std::size_t i = 0; i < p; ++i) depth += s[i] == U'（' ? 1 : s[i] == U'）' ? -1 : 0;
+    if (depth != 0 || (cs > 0 && std::u32string_view(U"”）》’").find(s[cs - 1]) != std::u32string_view::npos))
+        return false;
+    const std::size_t close = s.find(U'”', p);
+    return cs == 0 || close == std::u32string::npos || s.rfind(U'“', close) != std::u32string::npos;
+}
+
+std::size_t ClauseStart(const std::u32string& s, std::size_t at) {
+    while (at > 0 && !IsClauseMark(s[at - 1])) --at;
+    return at;
+}
+
 // The one place in the clause of the first ～ where both sides are known; npos where there is
 // none or more than one.
 std::size_t ColonByClause(const std::u32string& s, std::size_t p, std::u32string_view head, const WordList& words,
                           const ClauseIndex& clauses) {
-    std::size_t cs = p;
-    while (cs > 0 && !IsClauseMark(s[cs - 1])) --cs;
-    // An example inside a gloss ("（a.表禁止，如～了”") is no place for a colon; nor a clause that
-    // goes on from a quotation or a gloss ("“命中注定的遭遇”相信～气").
-    int depth = 0;
-    for (std::size_t i = 0; i < p; ++i) depth += s[i] == U'（' ? 1 : s[i] == U'）' ? -1 : 0;
-    if (depth != 0 || (cs > 0 && std::u32string_view(U"”）》’").find(s[cs - 1]) != std::u32string_view::npos))
-        return std::u32string::npos;
-    // A quotation whose “ was lost may have begun in an earlier clause ("同列，争宠而心～其能”").
-    const std::size_t close = s.find(U'”', p);
-    if (cs > 0 && close != std::u32string::npos && s.rfind(U'“', close) == std::u32string::npos)
-        return std::u32string::npos;
+    const std::size_t cs = ClauseStart(s, p);
+    if (!MayTakeColon(s, p, cs)) return std::u32string::npos;
     std::size_t e = p;
     while (e < s.size() && !IsClauseMark(s[e])) ++e;
     std::size_t found = std::u32string::npos;
@@ -260,6 +268,22 @@ std::size_t ColonByClause(const std::u32string& s, std::size_t p, std::u32string
         found = q;
     }
     return found;
+}
+
+// A measure word's examples begin with their number ("用于某些有顶的东西两～帽子" is 东西：两～
+// 帽子), where what stands before the number is a stop or a clause the sources write.
+std::size_t ColonByNumber(const std::u32string& s, std::size_t p, const WordList& words, const ClauseIndex& clauses) {
+    static constexpr std::u32string_view kNumbers = U"一二两三四五六七八九十百千万几半每这那哪";
+    if (std::u32string_view(s).substr(0, p).find(U"量词") == std::u32string_view::npos) return std::u32string::npos;
+    std::size_t k = p;
+    while (k > 0 && kNumbers.find(s[k - 1]) != std::u32string_view::npos) --k;
+    if (k == p || k == 0) return std::u32string::npos;
+    const std::size_t cs = ClauseStart(s, k);
+    if (!MayTakeColon(s, p, cs)) return std::u32string::npos;
+    if (cs == k)
+        return std::u32string_view(U"。，；").find(s[k - 1]) != std::u32string_view::npos ? k : std::u32string::npos;
+    const std::string def = Encode(std::u32string_view(s).substr(cs, k - cs));
+    return k - cs >= 2 && (words.Knows(def) || clauses.Has(def)) ? k : std::u32string::npos;
 }
 
 }  // namespace
@@ -310,6 +334,8 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
         } else if (clauses && head.size() == 1 &&
                    (at = ColonByClause(s, p, head, words, *clauses)) != std::u32string::npos) {
             how = ColonRepair::ByClause;
+        } else if (clauses && (at = ColonByNumber(s, p, words, *clauses)) != std::u32string::npos) {
+            how = ColonRepair::ByNumber;
         } else {
             return ColonRepair::Left;
         }

@@ -73,8 +73,9 @@ private:
 // or one character, before the ～; where no word is known but every later example begins
 // with ～, before the first ～; where exactly one place in the clause of the first ～ leaves a
 // definition clause and an example clause that are each a word or a clause the sources write
-// elsewhere ("这指说话的同时～时候" is 同时：～时候), there. Otherwise the sense stays as it is.
-enum class ColonRepair { NotGlued, ByWord, ByDefinition, ByTilde, ByClause, Left };
+// elsewhere ("这指说话的同时～时候" is 同时：～时候), there; in a measure word's sense, before the
+// number its first example begins with ("东西两～帽子"). Otherwise the sense stays as it is.
+enum class ColonRepair { NotGlued, ByWord, ByDefinition, ByTilde, ByClause, ByNumber, Left };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
                                 const ClauseIndex* clauses = nullptr);
 // A sense with ～ examples and no colon (the bracketed word "〔～白〕…" needs none).

@@ -166,10 +166,10 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
     std::fprintf(
         f,
         "  colons restored before examples: %d by a known word, %d after a definition of one word, %d by the ～ "
-        "examples, %d by known clauses on both sides; readings no longer "
+        "examples, %d by known clauses on both sides, %d before a measure word's number; readings no longer "
         "explained in jijie %d (all entries); traditional forms shown %d, words shown %d\n",
-        j.colonsByWord, j.colonsByDefinition, j.colonsByTilde, j.colonsByClause, r.readingsDroppedFromBasic,
-        r.withTraditional, r.withWords);
+        j.colonsByWord, j.colonsByDefinition, j.colonsByTilde, j.colonsByClause, j.colonsByNumber,
+        r.readingsDroppedFromBasic, r.withTraditional, r.withWords);
     const IdiomCounts& i = r.idioms;
     std::fprintf(f,
                  "  idiom readings: from the other source %d, derived %d; syllables ok %d, from the other source %d, "
