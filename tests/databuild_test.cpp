@@ -168,7 +168,10 @@ TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
         {"怂，亦作\"纵\"或\"从\";恿", "怂，亦作“纵”或“从”；恿"},
         {"sɑn 散", "san 散"},
         {"～ ～的", "～～的"},
-        {"(1)里,内", "(1)里，内"},                       // sense numbers keep their ASCII parentheses
+        {"(1)里,内", "(1)里，内"},  // sense numbers keep their ASCII parentheses
+        {"又如天颜(皇帝之面);天表(天子的(仪)表)", "又如天颜（皇帝之面）；天表（天子的（仪）表）"},
+        {"即茜草(rubia cordifolia)", "即茜草(rubia cordifolia)"},
+        {"(2)同本义 [center]", "(2)同本义 [center]"},
         {"a,b 和 \"ok\" 1,000", "a,b 和 \"ok\" 1,000"},  // Latin and numbers as they are
         {"一\"二\"三\"", "一\"二\"三\""},                // quotes that do not pair up are left
         {"“中”,“国”", "“中”，“国”"},

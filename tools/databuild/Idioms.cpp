@@ -319,6 +319,7 @@ void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopInd
             ++counts.leadingStops;
         }
         counts.titleMarksBalanced += BalanceTitleMarks(t);
+        counts.punctuationMended += MendPunctuation(t);
         stops.Mend(t, "", counts.lostStops);
         counts.quotesMended += quotes.Mend(t);
         if (f == &IdiomTexts::source) counts.titleColonsRestored += RestoreTitleColon(t);

@@ -49,6 +49,7 @@ struct IdiomCounts {
     int idiomNamesQuoted = 0;                     // 同杞人忧天” given back its “
     LostStopIndex::Counts lostStops;              // ⊥ for 。和 and the like
     int titleMarksBalanced = 0;
+    int punctuationMended = 0;  // ASCII marks between Chinese text (死离生别,一似～)
     int leadingStops = 0;
     int unusable = 0;
 };

@@ -71,6 +71,21 @@ int MendPunctuation(std::string& line) {
     const std::vector<std::size_t> quotes = QuotePairs(cps);
     for (std::size_t k = 0; k < quotes.size(); ++k) cps[quotes[k]] = k % 2 == 0 ? U'“' : U'”';
     int changed = static_cast<int>(quotes.size());
+    // Parentheses around Chinese text are Chinese ones (天颜(皇帝之面);天表 → 天颜（皇帝之面）；天表);
+    // a sense number's "(1)", Latin "(rubia cordifolia)" and parentheses that do not pair stay.
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        if (cps[i] == '(') open.push_back(i);
+        if (cps[i] != ')' || open.empty()) continue;
+        const std::size_t j = open.back();
+        open.pop_back();
+        if (std::any_of(cps.begin() + static_cast<std::ptrdiff_t>(j) + 1, cps.begin() + static_cast<std::ptrdiff_t>(i),
+                        IsHan)) {
+            cps[j] = U'（';
+            cps[i] = U'）';
+            changed += 2;
+        }
+    }
     for (std::size_t i = 1; i + 1 < cps.size(); ++i)
         if (const char32_t f = FullWidth(cps[i]); f && IsChineseSide(cps[i - 1]) && IsChineseSide(cps[i + 1])) {
             cps[i] = f;
