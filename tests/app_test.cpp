@@ -154,10 +154,13 @@ protected:
         if (out) *out = QString::fromUtf8(p.readAllStandardOutput());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
-    // The program and the module of its window, beside each other as they are installed.
-    void CopyProgram() {
+    // The program, its look-up program and the module of its window, beside each other as
+    // they are installed.
+    void CopyProgram(bool withWindow = true) {
         std::filesystem::copy_file(QJ_PROGRAM, dir / "qingjian");
-        std::filesystem::copy_file(QJ_WINDOW_MODULE, dir / std::filesystem::path(QJ_WINDOW_MODULE).filename());
+        std::filesystem::copy_file(QJ_LOOKUP_PROGRAM, dir / std::filesystem::path(QJ_LOOKUP_PROGRAM).filename());
+        if (withWindow)
+            std::filesystem::copy_file(QJ_WINDOW_MODULE, dir / std::filesystem::path(QJ_WINDOW_MODULE).filename());
     }
     TempDir dir;
     std::vector<std::string> messages;
@@ -251,7 +254,7 @@ TEST_F(Started, LookupPrintsTheEntryWithoutAWindow) {
 }
 
 TEST_F(Started, WithoutItsWindowModuleTheProgramSaysSoAndTheLookupStillWorks) {
-    std::filesystem::copy_file(QJ_PROGRAM, dir / "qingjian");  // the program alone
+    CopyProgram(false);  // no window module
     QProcess p;
     p.start(QString::fromStdString(dir / "qingjian"), {});
     ASSERT_TRUE(p.waitForFinished(30000));
@@ -260,6 +263,15 @@ TEST_F(Started, WithoutItsWindowModuleTheProgramSaysSoAndTheLookupStillWorks) {
     QString out;
     EXPECT_EQ(Start({QStringLiteral("--lookup"), FromGbk("中")}, &out), 0);
     EXPECT_TRUE(out.contains(FromGbk("汉字：中"))) << out.toStdString();
+}
+
+TEST_F(Started, WithoutItsLookUpProgramTheProgramSaysSo) {
+    std::filesystem::copy_file(QJ_PROGRAM, dir / "qingjian");  // the program alone
+    QProcess p;
+    p.start(QString::fromStdString(dir / "qingjian"), {QStringLiteral("--lookup"), FromGbk("中")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(p.readAllStandardError().contains("cannot run")) << p.readAllStandardError().toStdString();
 }
 
 TEST_F(Started, LookupFailsWhenItsOutputCannotBeWritten) {

@@ -7,4 +7,6 @@ extern "C" int qj_window_main(int argc, char** argv, const char* text, int selec
 namespace qj::app {
 inline constexpr char WindowModule[] = "libqingjian-window.so";
 inline constexpr char WindowEntry[] = "qj_window_main";
+// The program beside it that answers the command line (help, version, a look-up).
+inline constexpr char LookupProgram[] = "qingjian-lookup";
 }  // namespace qj::app

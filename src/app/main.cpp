@@ -1,101 +1,70 @@
-// 青简书阁: the entry. The command line's own answers (help, version, a look-up) come from
-// here without a toolkit; a window is opened by the module that holds it.
+// 青简书阁: the entry. A window is opened by the module that holds it; the command line's own
+// answers (help, version, a look-up) come from the look-up program beside this one. This one
+// uses the C library alone, so that handing a look-up on costs next to nothing.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
-#include <iostream>
 
-#include "app/Lookup.h"
 #include "app/WindowEntry.h"
-#include "platform/AppPath.h"
-#include "platform/Error.h"
-#include "platform/GbkCodec.h"
-#include "platform/Version.h"
 
 namespace {
 
-// Texts of the program are GBK; the terminal is UTF-8.
-void Print(std::FILE* to, const std::string& gbk) { std::fputs(qj::codec::GbkToUtf8(gbk).c_str(), to); }
-
-constexpr char kUsage[] =
-    "用法：qingjian [文字]\n"
-    "      qingjian --selection\n"
-    "      qingjian --lookup 文字\n"
-    "\n"
-    "打开青简书阁（已打开时把它提到前面），并查找所给的文字：汉字在新华字典中查，\n"
-    "字母按拼音查，四个字以上也在成语字典中查。\n"
-    "\n"
-    "  --selection    查找在别的程序里选中的文字（没有选中时查剪贴板）\n"
-    "  --lookup 文字  不打开窗口，把条目以 UTF-8 文本写到标准输出；\n"
-    "                 找到时退出码为 0，找不到为 1，数据出错、没有文字或无法写出为 2\n"
-    "                 （原因写到标准错误）\n"
-    "  --help         显示本说明\n"
-    "  --version      显示版本\n";
+// Is this argument one the look-up program answers (an option other than --selection)?
+bool ForTheLookup(const char* a) {
+    return std::strcmp(a, "-h") == 0 || (std::strncmp(a, "--", 2) == 0 && std::strcmp(a, "--selection") != 0);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string text;
-    bool selection = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--help" || a == "-h") {
-            Print(stdout, kUsage);
-            return 0;
-        }
-        if (a == "--version") {
-            Print(stdout, std::string(qj::AppTitle) + " " + qj::Version + "\n");
-            return 0;
-        }
-        if (a == "--lookup") {
-            if (i + 1 >= argc) {
-                Print(stderr, kUsage);
+    char self[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        std::perror("qingjian: cannot find the program's folder");
+        return 2;
+    }
+    self[n] = '\0';
+    char* slash = std::strrchr(self, '/');
+    *(slash + 1) = '\0';
+    char path[PATH_MAX];
+    for (int i = 1; i < argc; ++i)
+        if (ForTheLookup(argv[i])) {
+            if (std::snprintf(path, sizeof path, "%s%s", self, qj::app::LookupProgram) >= static_cast<int>(sizeof path))
                 return 2;
-            }
-            std::string what = argv[++i];
-            for (++i; i < argc; ++i) what += std::string(" ") + argv[i];
-            const int status = qj::app::RunLookup(qj::FolderOf(qj::ExecutablePath()), what, std::cout, std::cerr);
-            // An entry that never reached its reader (a full disk, a closed output) is no success.
-            errno = 0;
-            std::cout.flush();
-            if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-                const int e = errno;
-                std::fprintf(stderr, "qingjian: cannot write the output: %s\n", std::strerror(e ? e : EIO));
-                return 2;
-            }
-            // All is written: the libraries' clean-up at exit (OpenSSL's tables, the handles
-            // the look-up kept) would only cost the reader time.
-            std::fflush(stderr);
-            std::_Exit(status);
-        }
-        if (a == "--selection") {
-            selection = true;
-            continue;
-        }
-        if (a.starts_with("--")) {
-            std::fprintf(stderr, "qingjian: unknown option %s\n\n", a.c_str());
-            Print(stderr, kUsage);
+            execv(path, argv);
+            std::fprintf(stderr, "qingjian: cannot run %s: %s\n", path, std::strerror(errno));
             return 2;
         }
-        text += (text.empty() ? "" : " ") + a;
-    }
 
-    // The window lives in a module beside the program: a look-up from the command line,
-    // above, loads no toolkit.
-    const std::string module = qj::FolderOf(qj::ExecutablePath()) + qj::app::WindowModule;
-    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The text to look up, as typed; --selection asks for the selection instead.
+    int selection = 0;
+    std::size_t size = 1;
+    for (int i = 1; i < argc; ++i) size += std::strlen(argv[i]) + 1;
+    char* text = static_cast<char*>(std::calloc(size, 1));
+    if (!text) return 2;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--selection") == 0) {
+            selection = 1;
+            continue;
+        }
+        if (*text) std::strcat(text, " ");
+        std::strcat(text, argv[i]);
+    }
+    if (std::snprintf(path, sizeof path, "%s%s", self, qj::app::WindowModule) >= static_cast<int>(sizeof path)) return 2;
+    void* handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        std::fprintf(stderr, "qingjian: cannot load the window (%s): %s\n", module.c_str(), dlerror());
+        std::fprintf(stderr, "qingjian: cannot load the window (%s): %s\n", path, dlerror());
         return 2;
     }
     const auto entry = reinterpret_cast<decltype(&qj_window_main)>(dlsym(handle, qj::app::WindowEntry));
     if (!entry) {
-        std::fprintf(stderr, "qingjian: %s has no window entry: %s\n", module.c_str(), dlerror());
+        std::fprintf(stderr, "qingjian: %s has no window entry: %s\n", path, dlerror());
         return 2;
     }
-    return entry(argc, argv, text.c_str(), selection ? 1 : 0);
+    return entry(argc, argv, text, selection);
 }

@@ -6,7 +6,10 @@
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
 
+#include <cstdint>
+
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,10 +44,16 @@ std::map<std::pair<std::string, std::size_t>, std::shared_ptr<sqlite3>>& Cache()
 }
 long long derivations = 0;
 
-// SQLCipher asks OpenSSL to read the system's configuration (openssl.cnf) at its first use,
-// half a millisecond of every look-up; the ciphers it uses need none of it.
+// SQLCipher asks OpenSSL to read the system's configuration (openssl.cnf) and to name every
+// cipher and digest it has at its first use, most of a millisecond of every look-up; it
+// finds by name only its cipher (AES-256 in CBC mode) and its HMAC's digest (SHA-1).
 void SkipCryptoConfig() {
-    static const bool once = OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) == 1;
+    static const bool once = [] {
+        constexpr std::uint64_t opts =
+            OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ADD_ALL_CIPHERS | OPENSSL_INIT_NO_ADD_ALL_DIGESTS;
+        if (OPENSSL_init_crypto(opts, nullptr) != 1) return false;
+        return EVP_add_cipher(EVP_aes_256_cbc()) == 1 && EVP_add_digest(EVP_sha1()) == 1;
+    }();
     (void)once;
 }
 
