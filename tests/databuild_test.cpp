@@ -177,7 +177,8 @@ TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
         {"“中”,“国”", "“中”，“国”"},
         {"博学多才『末大乱", "博学多才。汉末大乱"},  // 『 is 。汉 read as one symbol
         {"-《周礼》『·郑玄注", "-《周礼》。汉·郑玄注"},
-        {"『书名』", "『书名』"},  // a pair of them is what it is
+        {"『书名』", "『书名』"},                                          // a pair of them is what it is
+        {"参见“行望”﹑“道行”﹔费用﹕钱", "参见“行望”、“道行”；费用：钱"},  // the small forms
     };
     for (const Case& c : cases) {
         std::string line = c.in;

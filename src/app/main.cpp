@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
         if (*text) std::strcat(text, " ");
         std::strcat(text, argv[i]);
     }
-    if (std::snprintf(path, sizeof path, "%s%s", self, qj::app::WindowModule) >= static_cast<int>(sizeof path)) return 2;
+    if (std::snprintf(path, sizeof path, "%s%s", self, qj::app::WindowModule) >= static_cast<int>(sizeof path))
+        return 2;
     void* handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         std::fprintf(stderr, "qingjian: cannot load the window (%s): %s\n", path, dlerror());

@@ -45,6 +45,19 @@ char32_t FullWidth(char32_t c) {
     }
 }
 
+char32_t NormalForm(char32_t c) {
+    switch (c) {
+        case U'﹐': return U'，';
+        case U'﹑': return U'、';
+        case U'﹒': return U'．';
+        case U'﹔': return U'；';
+        case U'﹕': return U'：';
+        case U'﹖': return U'？';
+        case U'﹗': return U'！';
+        default: return 0;
+    }
+}
+
 // The places of ASCII double quotes that pair up around Chinese text: an even number of them
 // on the line, and every pair holding a Chinese character and no ASCII letter.
 std::vector<std::size_t> QuotePairs(const std::vector<char32_t>& cps) {
@@ -98,6 +111,9 @@ int MendPunctuation(std::string& line) {
     for (std::size_t i = 0; i < cps.size(); ++i) {
         if (cps[i] == U'ɑ') {
             out.push_back('a');
+            ++changed;
+        } else if (const char32_t normal = NormalForm(cps[i])) {
+            out.push_back(normal);  // the small forms of the marks (参见“行望”﹑“道行”)
             ++changed;
         } else if (cps[i] == U'『' && !closes) {
             // A1BA, "。" and 汉 (BABA) read as one symbol when a byte was lost: 博学多才『末大乱.
