@@ -884,7 +884,9 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
     const auto isWord = [&](const std::string& w) { return words.count(w) > 0; };
     ExpectEachMended(
         {
-            {"亦称狸子”、狸猫”", "亦称“狸子”、狸猫”"},  // the second follows 、: a list may share a quote
+            {"亦称狸子”、狸猫”", "亦称“狸子”、“狸猫”"},  // the next item of a quoted list
+            {"与不”、得”连用", "与“不”、“得”连用"},
+            {"从歹，与死”有关", "从歹，与“死”有关"},
             {"(6)指鸦片”：大～。", "(6)指“鸦片”：大～。"},
             {"见逶迤”", "见“逶迤”"},
             {"(1)通叚”。借。", "(1)通“叚”。借。"},

@@ -455,20 +455,27 @@ int QuoteNamedIdioms(std::string& text, const std::function<bool(const std::stri
     });
 }
 
+// What follows “X” after 与 when it names a character: a relation, not the end of a passage.
+constexpr std::string_view kRelations[] = {"相", "、", "或", "有关", "连用", "通", "常常", "会合", "等"};
+
 int QuoteNamedWords(std::string& text, const std::function<bool(const std::string&)>& isWord) {
     return QuoteBeforeOrphans(text, [&](const std::vector<char32_t>& before, std::string_view after) -> std::size_t {
+        // The next item of a list whose item before it was quoted: 与不”、得”连用 is 与“不”、“得”连用.
+        const std::size_t n = before.size();
+        for (std::size_t k = 1; k <= 4 && k + 2 <= n && IsHan(before[n - k]); ++k)
+            if (before[n - k - 1] == U'、' && before[n - k - 2] == U'”') return k;
         const Name word = NameAtEnd(before, 2, 8, isWord, U"同作称即见为与叫指通：，。；（");
         if (word.found) return word.quoted;
-        // A single character; after 与 only where a comparison follows (与“近”相对): 吾谁与归”
-        // closes a passage.
+        // A single character; after 与 only where a relation follows (与“近”相对, 与“死”有关,
+        // 与“来”、“去”连用): 吾谁与归”。 closes a passage.
         static constexpr std::u32string_view kBeforeChar = U"同与通作即";
-        if (before.size() < 2 || !IsHan(before.back())) return 0;
-        const char32_t lead = before[before.size() - 2];
-        const bool opens =
-            kBeforeChar.find(lead) != std::u32string_view::npos && (lead != U'与' || after.starts_with("相"));
+        if (n < 2 || !IsHan(before.back())) return 0;
+        const char32_t lead = before[n - 2];
+        const bool relation = std::any_of(std::begin(kRelations), std::end(kRelations),
+                                          [&](std::string_view r) { return after.starts_with(r); });
+        const bool opens = kBeforeChar.find(lead) != std::u32string_view::npos && (lead != U'与' || relation);
         // 见 where it begins a pointer to another entry (〔灵～〕见“灵”, [cut] 见“劈”, 字源见“重”), not
         // inside a word or a phrase (司空见惯”, 记者见闻”).
-        const std::size_t n = before.size();
         const bool pointer =
             lead == U'见' &&
             (n == 2 || std::u32string_view(U"〕]∶。：，)） ").find(before[n - 3]) != std::u32string_view::npos ||
