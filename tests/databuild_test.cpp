@@ -187,6 +187,11 @@ TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
         EXPECT_EQ(changed > 0, std::string(c.in) != c.out) << c.in;
         EXPECT_FALSE(HasAsciiPunctuation(line)) << c.in;
     }
+    std::vector<std::string> broken = {"又称为\"疽\"。颈痈俗称\"对", "口疮\"。背痈俗称\"搭背\"。", "见\"ok", "x\""};
+    EXPECT_EQ(PairQuotesAcrossLines(broken), 1);  // Latin inside: no Chinese quotation
+    for (std::string& l : broken) MendPunctuation(l);
+    EXPECT_EQ(broken,
+              (std::vector<std::string>{"又称为“疽”。颈痈俗称“对", "口疮”。背痈俗称“搭背”。", "见\"ok", "x\""}));
     std::vector<std::string> lines = {"一", "一", "二", "一", "二", "二"};
     EXPECT_EQ(DropRepeatedLines(lines), 2);
     EXPECT_EQ(lines, (std::vector<std::string>{"一", "二", "一", "二"}));  // a line again later stays

@@ -174,6 +174,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         c.jijie.insert(c.jijie.begin(), c.readings.readings.front().Marked());
     // The marks first: the other source's quotations are found by the Chinese marks around them.
     for (auto* text : {&c.jijie, &c.xiangjie}) {
+        r.punctuationMended += PairQuotesAcrossLines(*text);
         for (std::string& l : *text) {
             s.stops.Mend(l, c.utf8, r.stops);
             r.punctuationMended += MendPunctuation(l);

@@ -130,6 +130,25 @@ int MendPunctuation(std::string& line) {
     return changed;
 }
 
+int PairQuotesAcrossLines(std::vector<std::string>& lines) {
+    int paired = 0;
+    const auto quotes = [](const std::string& l) { return std::count(l.begin(), l.end(), '"'); };
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        std::string &a = lines[i], &b = lines[i + 1];
+        if (quotes(a) % 2 == 0 || quotes(b) % 2 == 0) continue;
+        const std::size_t open = a.rfind('"'), close = b.find('"');
+        const std::vector<char32_t> inside = utf8::Decode(a.substr(open + 1) + b.substr(0, close));
+        const bool chinese = std::any_of(inside.begin(), inside.end(), IsHan) &&
+                             std::none_of(inside.begin(), inside.end(),
+                                          [](char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+        if (!chinese) continue;
+        a.replace(open, 1, "“");
+        b.replace(close, 1, "”");
+        ++paired;
+    }
+    return paired;
+}
+
 bool HasAsciiPunctuation(std::string_view line) {
     std::string copy(line);
     return MendPunctuation(copy) > 0;

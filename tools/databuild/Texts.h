@@ -25,6 +25,9 @@ int MapBoxDrawing(std::string& text);
 // pair up around Chinese text become “ ”; ɑ (the typesetter's a) becomes a; "～ ～", a
 // reduplication with a blank inside, becomes "～～". Returns how many marks were changed.
 int MendPunctuation(std::string& line);
+// A quotation the source broke over two lines ("颈痈俗称"对" / "口疮"。"): its ASCII quotes,
+// the last of a line with an odd number of them and the first of the next, made Chinese.
+int PairQuotesAcrossLines(std::vector<std::string>& lines);
 // What MendPunctuation mends, still in the line (for the build's report).
 bool HasAsciiPunctuation(std::string_view line);
 // Drops each line that repeats the line before it; returns how many were dropped.
