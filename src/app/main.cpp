@@ -19,6 +19,24 @@ bool ForTheLookup(const char* a) {
     return std::strcmp(a, "-h") == 0 || (std::strncmp(a, "--", 2) == 0 && std::strcmp(a, "--selection") != 0);
 }
 
+// The window's module, from the program's folder, given the command line.
+int OpenWindow(const char* folder, int argc, char** argv, const char* text, int selection) {
+    char path[PATH_MAX];
+    if (std::snprintf(path, sizeof path, "%s%s", folder, qj::app::WindowModule) >= static_cast<int>(sizeof path))
+        return 2;
+    void* handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        std::fprintf(stderr, "qingjian: cannot load the window (%s): %s\n", path, dlerror());
+        return 2;
+    }
+    const auto entry = reinterpret_cast<decltype(&qj_window_main)>(dlsym(handle, qj::app::WindowEntry));
+    if (!entry) {
+        std::fprintf(stderr, "qingjian: %s has no window entry: %s\n", path, dlerror());
+        return 2;
+    }
+    return entry(argc, argv, text, selection);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,6 +48,7 @@ int main(int argc, char** argv) {
     }
     self[n] = '\0';
     char* slash = std::strrchr(self, '/');
+    if (!slash) return 2;
     *(slash + 1) = '\0';
     char path[PATH_MAX];
     for (int i = 1; i < argc; ++i)
@@ -55,17 +74,7 @@ int main(int argc, char** argv) {
         if (*text) std::strcat(text, " ");
         std::strcat(text, argv[i]);
     }
-    if (std::snprintf(path, sizeof path, "%s%s", self, qj::app::WindowModule) >= static_cast<int>(sizeof path))
-        return 2;
-    void* handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        std::fprintf(stderr, "qingjian: cannot load the window (%s): %s\n", path, dlerror());
-        return 2;
-    }
-    const auto entry = reinterpret_cast<decltype(&qj_window_main)>(dlsym(handle, qj::app::WindowEntry));
-    if (!entry) {
-        std::fprintf(stderr, "qingjian: %s has no window entry: %s\n", path, dlerror());
-        return 2;
-    }
-    return entry(argc, argv, text, selection);
+    const int status = OpenWindow(self, argc, argv, text, selection);
+    std::free(text);
+    return status;
 }
