@@ -655,6 +655,9 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
                   ColonRepair::ByNumber},
              Case{"柄", "6.量词。两～斧子。", "6.量词：两～斧子。", ColonRepair::ByNumber},
              Case{"溜", "量词，指行列，排一～三间房。", "量词，指行列，排一～三间房。", ColonRepair::Left},
+             // a definition ending with 的, unless a pronoun shows the clause may be a sentence
+             Case{"下", "(4)次序或时间在后的～卷。～次。", "(4)次序或时间在后的：～卷。～次。", ColonRepair::AfterOf},
+             Case{"事", "关系和责任你走吧，没你的～了。", "关系和责任你走吧，没你的～了。", ColonRepair::Left},
              // a quotation whose “ was lost may begin before the clause; a clause that goes on from a quotation
              Case{"害", "(7)妒忌上官大夫与之同列，争宠而心～其能”。", "(7)妒忌上官大夫与之同列，争宠而心～其能”。",
                   ColonRepair::Left},

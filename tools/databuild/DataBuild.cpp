@@ -192,6 +192,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsByDefinition += how == ColonRepair::ByDefinition;
         r.basic.colonsByClause += how == ColonRepair::ByClause;
         r.basic.colonsByNumber += how == ColonRepair::ByNumber;
+        r.basic.colonsAfterOf += how == ColonRepair::AfterOf;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

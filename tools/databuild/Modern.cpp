@@ -270,6 +270,16 @@ std::size_t ColonByClause(const std::u32string& s, std::size_t p, std::u32string
     return found;
 }
 
+// A definition that ends with 的 ends where the ～ begins ("次序或时间在后的～卷" is 在后的：～卷),
+// unless the clause holds a person's pronoun: the example may be a sentence (没你的～了).
+std::size_t ColonAfterOf(const std::u32string& s, std::size_t p) {
+    if (p < 2 || s[p - 1] != U'的') return std::u32string::npos;
+    const std::size_t cs = ClauseStart(s, p);
+    if (p - 1 <= cs || !MayTakeColon(s, p, cs)) return std::u32string::npos;
+    const std::u32string_view clause = std::u32string_view(s).substr(cs, p - cs);
+    return clause.find_first_of(U"你我他她它咱您") == std::u32string_view::npos ? p : std::u32string::npos;
+}
+
 // A measure word's examples begin with their number ("用于某些有顶的东西两～帽子" is 东西：两～
 // 帽子), where what stands before the number is a stop or a clause the sources write.
 std::size_t ColonByNumber(const std::u32string& s, std::size_t p, const WordList& words, const ClauseIndex& clauses) {
@@ -336,6 +346,8 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             how = ColonRepair::ByClause;
         } else if (clauses && (at = ColonByNumber(s, p, words, *clauses)) != std::u32string::npos) {
             how = ColonRepair::ByNumber;
+        } else if ((at = ColonAfterOf(s, p)) != std::u32string::npos) {
+            how = ColonRepair::AfterOf;
         } else {
             return ColonRepair::Left;
         }

@@ -166,9 +166,11 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
     std::fprintf(
         f,
         "  colons restored before examples: %d by a known word, %d after a definition of one word, %d by the ～ "
-        "examples, %d by known clauses on both sides, %d before a measure word's number; readings no longer "
+        "examples, %d by known clauses on both sides, %d before a measure word's number, %d after a definition ending "
+        "with 的; "
+        "readings no longer "
         "explained in jijie %d (all entries); traditional forms shown %d, words shown %d\n",
-        j.colonsByWord, j.colonsByDefinition, j.colonsByTilde, j.colonsByClause, j.colonsByNumber,
+        j.colonsByWord, j.colonsByDefinition, j.colonsByTilde, j.colonsByClause, j.colonsByNumber, j.colonsAfterOf,
         r.readingsDroppedFromBasic, r.withTraditional, r.withWords);
     const IdiomCounts& i = r.idioms;
     std::fprintf(f,
