@@ -193,6 +193,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsByClause += how == ColonRepair::ByClause;
         r.basic.colonsByNumber += how == ColonRepair::ByNumber;
         r.basic.colonsAfterOf += how == ColonRepair::AfterOf;
+        r.basic.colonsAfterGloss += how == ColonRepair::AfterGloss;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

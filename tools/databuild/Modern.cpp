@@ -280,6 +280,26 @@ std::size_t ColonAfterOf(const std::u32string& s, std::size_t p) {
     return clause.find_first_of(U"你我他她它咱您") == std::u32string_view::npos ? p : std::u32string::npos;
 }
 
+// A definition that ends with a gloss in parentheses ends there ("排泄（大小便）～屎" is 排泄（大小
+// 便）：～屎), where the gloss follows a word, a quotation or a clause of one character; not after
+// a reading in parentheses (发（fà）～), nor after a character glossed inside the example (秦军解
+// （懈）～大破之).
+std::size_t ColonAfterGloss(const std::u32string& s, std::size_t p, const WordList& words) {
+    if (p < 3 || s[p - 1] != U'）') return std::u32string::npos;
+    const std::size_t open = s.rfind(U'（', p - 1);
+    if (open == std::u32string::npos || open == 0) return std::u32string::npos;
+    const bool afterWord = std::u32string_view(U"”》").find(s[open - 1]) != std::u32string_view::npos || open == 1 ||
+                           IsClauseMark(s[open - 2]) || words.Knows(Encode(std::u32string_view(s).substr(open - 2, 2)));
+    if (!afterWord) return std::u32string::npos;
+    const std::u32string_view gloss = std::u32string_view(s).substr(open + 1, p - 2 - open);
+    if (std::none_of(gloss.begin(), gloss.end(), IsHan)) return std::u32string::npos;
+    int depth = 0;
+    for (std::size_t i = 0; i < p; ++i) depth += s[i] == U'（' ? 1 : s[i] == U'）' ? -1 : 0;
+    const std::size_t close = s.find(U'”', p);
+    const bool lostOpen = close != std::u32string::npos && s.rfind(U'“', close) == std::u32string::npos;
+    return depth == 0 && !lostOpen ? p : std::u32string::npos;
+}
+
 // A measure word's examples begin with their number ("用于某些有顶的东西两～帽子" is 东西：两～
 // 帽子), where what stands before the number is a stop or a clause the sources write.
 std::size_t ColonByNumber(const std::u32string& s, std::size_t p, const WordList& words, const ClauseIndex& clauses) {
@@ -348,6 +368,8 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             how = ColonRepair::ByNumber;
         } else if ((at = ColonAfterOf(s, p)) != std::u32string::npos) {
             how = ColonRepair::AfterOf;
+        } else if ((at = ColonAfterGloss(s, p, words)) != std::u32string::npos) {
+            how = ColonRepair::AfterGloss;
         } else {
             return ColonRepair::Left;
         }
