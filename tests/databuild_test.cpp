@@ -662,6 +662,13 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"拉", "7.排泄（大小便）～屎。～尿。", "7.排泄（大小便）：～屎。～尿。", ColonRepair::AfterGloss},
              Case{"卡", "(2)夹东西的器具发（fà）～。", "(2)夹东西的器具发（fà）～。", ColonRepair::Left},
              Case{"因", "5.于是，就秦军解（懈）～大破之。", "5.于是，就秦军解（懈）～大破之。", ColonRepair::Left},
+             // a quoted term the definition names or sets the character against
+             Case{"横", "(3)东西向的，与“纵”相对～贯东西。", "(3)东西向的，与“纵”相对：～贯东西。",
+                  ColonRepair::AfterTerm},
+             Case{"英", "(6)指英国”～文。", "(6)指英国”：～文。", ColonRepair::AfterTerm},
+             Case{"叫", "(3)喊，呼喊人叫“好”～了起来。", "(3)喊，呼喊人叫“好”～了起来。", ColonRepair::Left},
+             Case{"批", "(5)量词，用于大宗的事物一～货物。", "(5)量词，用于大宗的事物：一～货物。",
+                  ColonRepair::ByNumber},
              // a quotation whose “ was lost may begin before the clause; a clause that goes on from a quotation
              Case{"害", "(7)妒忌上官大夫与之同列，争宠而心～其能”。", "(7)妒忌上官大夫与之同列，争宠而心～其能”。",
                   ColonRepair::Left},

@@ -194,6 +194,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsByNumber += how == ColonRepair::ByNumber;
         r.basic.colonsAfterOf += how == ColonRepair::AfterOf;
         r.basic.colonsAfterGloss += how == ColonRepair::AfterGloss;
+        r.basic.colonsAfterTerm += how == ColonRepair::AfterTerm;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

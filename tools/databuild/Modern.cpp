@@ -312,8 +312,35 @@ std::size_t ColonByNumber(const std::u32string& s, std::size_t p, const WordList
     if (!MayTakeColon(s, p, cs)) return std::u32string::npos;
     if (cs == k)
         return std::u32string_view(U"。，；").find(s[k - 1]) != std::u32string_view::npos ? k : std::u32string::npos;
-    const std::string def = Encode(std::u32string_view(s).substr(cs, k - cs));
-    return k - cs >= 2 && (words.Knows(def) || clauses.Has(def)) ? k : std::u32string::npos;
+    const std::u32string_view clause = std::u32string_view(s).substr(cs, k - cs);
+    const std::string def = Encode(clause);
+    // A measure word's own definition says what it counts: 用于大宗的货物…的事物, 多指颗粒状的东西.
+    const bool counts = clause.size() >= 3 &&
+                        (clause.starts_with(U"用于") || clause.starts_with(U"多用于") || clause.starts_with(U"指") ||
+                         clause.starts_with(U"多指")) &&
+                        (clause.ends_with(U"东西") || clause.ends_with(U"事物") || clause.ends_with(U"的"));
+    return k - cs >= 2 && (counts || words.Knows(def) || clauses.Has(def)) ? k : std::u32string::npos;
+}
+
+// A definition that ends with the word it is set against or names, in quotes, ends there:
+// 与“纵”相对～贯东西 is 与“纵”相对：～贯东西, 指“英国”～文 is 指“英国”：～文.
+std::size_t ColonAfterTerm(const std::u32string& s, std::size_t p) {
+    if (p < 4) return std::u32string::npos;
+    const std::u32string_view before = std::u32string_view(s).substr(0, p);
+    const std::size_t cs = ClauseStart(s, before.ends_with(U"”") ? p - 1 : p);
+    int depth = 0;
+    for (std::size_t i = 0; i < p; ++i) depth += s[i] == U'（' ? 1 : s[i] == U'）' ? -1 : 0;
+    if (depth != 0) return std::u32string::npos;
+    if (before.ends_with(U"”相对") && (before.rfind(U"与", p - 3) != std::u32string_view::npos ||
+                                       before.rfind(U"跟", p - 3) != std::u32string_view::npos))
+        return p;
+    if (!before.ends_with(U"”")) return std::u32string::npos;
+    std::size_t from = before.rfind(U'“', p - 1);
+    if (from == std::u32string::npos || from < cs) from = cs;  // its “ may be lost (指英国”)
+    const std::u32string_view clause = std::u32string_view(s).substr(ClauseStart(s, from), p);
+    for (std::u32string_view lead : {U"指", U"特指", U"专指", U"泛指", U"即"})
+        if (clause.starts_with(lead)) return p;
+    return std::u32string::npos;
 }
 
 }  // namespace
@@ -370,6 +397,8 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             how = ColonRepair::AfterOf;
         } else if ((at = ColonAfterGloss(s, p, words)) != std::u32string::npos) {
             how = ColonRepair::AfterGloss;
+        } else if ((at = ColonAfterTerm(s, p)) != std::u32string::npos) {
+            how = ColonRepair::AfterTerm;
         } else {
             return ColonRepair::Left;
         }

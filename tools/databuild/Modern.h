@@ -75,9 +75,20 @@ private:
 // definition clause and an example clause that are each a word or a clause the sources write
 // elsewhere ("这指说话的同时～时候" is 同时：～时候), there; in a measure word's sense, before the
 // number its first example begins with ("东西两～帽子"); after a definition that ends with 的
-// ("在后的～卷") or with a gloss in parentheses ("排泄（大小便）～屎"). Otherwise the sense stays
-// as it is.
-enum class ColonRepair { NotGlued, ByWord, ByDefinition, ByTilde, ByClause, ByNumber, AfterOf, AfterGloss, Left };
+// ("在后的～卷"), with a gloss in parentheses ("排泄（大小便）～屎") or with a quoted term it names or
+// is set against ("与“纵”相对～贯东西"). Otherwise the sense stays as it is.
+enum class ColonRepair {
+    NotGlued,
+    ByWord,
+    ByDefinition,
+    ByTilde,
+    ByClause,
+    ByNumber,
+    AfterOf,
+    AfterGloss,
+    AfterTerm,
+    Left
+};
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
                                 const ClauseIndex* clauses = nullptr);
 // A sense with ～ examples and no colon (the bracketed word "〔～白〕…" needs none).
