@@ -658,6 +658,7 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              // a definition ending with 的, unless a pronoun shows the clause may be a sentence
              Case{"下", "(4)次序或时间在后的～卷。～次。", "(4)次序或时间在后的：～卷。～次。", ColonRepair::AfterOf},
              Case{"事", "关系和责任你走吧，没你的～了。", "关系和责任你走吧，没你的～了。", ColonRepair::Left},
+             Case{"岔", "山脉分歧的地方～道。～子。", "山脉分歧的地方：～道。～子。", ColonRepair::AfterOf},
              // a definition ending with a gloss in parentheses, not with a reading
              Case{"拉", "7.排泄（大小便）～屎。～尿。", "7.排泄（大小便）：～屎。～尿。", ColonRepair::AfterGloss},
              Case{"卡", "(2)夹东西的器具发（fà）～。", "(2)夹东西的器具发（fà）～。", ColonRepair::Left},

@@ -271,11 +271,19 @@ std::size_t ColonByClause(const std::u32string& s, std::size_t p, std::u32string
 }
 
 // A definition that ends with 的 ends where the ～ begins ("次序或时间在后的～卷" is 在后的：～卷),
+// and so does one that ends with 的 and what it names (的东西, 的地方, 的人, 的样子…),
 // unless the clause holds a person's pronoun: the example may be a sentence (没你的～了).
 std::size_t ColonAfterOf(const std::u32string& s, std::size_t p) {
-    if (p < 2 || s[p - 1] != U'的') return std::u32string::npos;
+    // …的, or …的 and the thing a definition names (射箭或发弹丸的器具～箭, 山脉分歧的地方～道).
+    static constexpr std::u32string_view kThings[] = {U"的",     U"的东西", U"的地方", U"的器具", U"的用具",
+                                                      U"的工具", U"的人",   U"的样子", U"的声音"};
+    const std::u32string_view before = std::u32string_view(s).substr(0, p);
+    std::size_t end = 0;
+    for (std::u32string_view t : kThings)
+        if (before.ends_with(t)) end = t.size();
+    if (end == 0 || p < end + 1) return std::u32string::npos;
     const std::size_t cs = ClauseStart(s, p);
-    if (p - 1 <= cs || !MayTakeColon(s, p, cs)) return std::u32string::npos;
+    if (p - end <= cs || !MayTakeColon(s, p, cs)) return std::u32string::npos;
     const std::u32string_view clause = std::u32string_view(s).substr(cs, p - cs);
     return clause.find_first_of(U"你我他她它咱您") == std::u32string_view::npos ? p : std::u32string::npos;
 }
