@@ -183,7 +183,13 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.repeatedLinesDropped += DropRepeatedLines(*text);
     }
     r.detailLinesTidied += TidyDetail(c.xiangjie, c.utf8);
-    // After the marks: a lost stop ("称～∥～人工呼吸" for 。何) hides where an example ends.
+    // After the marks: a lost stop ("称～∥～人工呼吸" for 。何) hides where an example ends. The
+    // detailed text ends with a copy of the modern block; its senses get their colons too.
+    for (std::string& l : c.xiangjie) {
+        const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList, &s.clauses);
+        r.detailColons += how != ColonRepair::NotGlued && how != ColonRepair::Left;
+    }
+    if (common) r.detailGlued += HasGluedSense(c.xiangjie);
     for (std::string& l : c.jijie) {
         const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList, &s.clauses);
         if (!common) continue;

@@ -53,6 +53,7 @@ struct BuildReport {
     int commonWithHistoricalReadings = 0;
     int quotesMendedBasic = 0, quotesMendedDetail = 0, readingsCut = 0;
     int punctuationMended = 0, repeatedLinesDropped = 0, detailLinesTidied = 0, elementSymbols = 0;
+    int detailColons = 0, detailGlued = 0;  // the detailed texts' copies of the modern senses
     LostStopIndex::Counts stops;
     int firstReadingByUse = 0;  // entries whose first reading the word list's use changed
     // The 3,500 common characters' 简介: char_common_detail's record where it is the
