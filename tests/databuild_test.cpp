@@ -667,6 +667,7 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"横", "(3)东西向的，与“纵”相对～贯东西。", "(3)东西向的，与“纵”相对：～贯东西。",
                   ColonRepair::AfterTerm},
              Case{"英", "(6)指英国”～文。", "(6)指英国”：～文。", ColonRepair::AfterTerm},
+             Case{"深", "1.距离大，跟“浅”相对水～千尺。", "1.距离大，跟“浅”相对：水～千尺。", ColonRepair::AfterTerm},
              Case{"叫", "(3)喊，呼喊人叫“好”～了起来。", "(3)喊，呼喊人叫“好”～了起来。", ColonRepair::Left},
              Case{"批", "(5)量词，用于大宗的事物一～货物。", "(5)量词，用于大宗的事物：一～货物。",
                   ColonRepair::ByNumber},

@@ -339,9 +339,14 @@ std::size_t ColonAfterTerm(const std::u32string& s, std::size_t p) {
     int depth = 0;
     for (std::size_t i = 0; i < p; ++i) depth += s[i] == U'（' ? 1 : s[i] == U'）' ? -1 : 0;
     if (depth != 0) return std::u32string::npos;
-    if (before.ends_with(U"”相对") && (before.rfind(U"与", p - 3) != std::u32string_view::npos ||
-                                       before.rfind(U"跟", p - 3) != std::u32string_view::npos))
-        return p;
+    // 与“X”相对 ends the definition wherever it stands: what follows it is the example's
+    // (跟“浅”相对水～千尺 is 跟“浅”相对：水～千尺).
+    const std::size_t set = before.rfind(U"”相对");
+    if (set != std::u32string_view::npos && set + 3 + 3 >= p && set >= 2 &&
+        std::all_of(before.begin() + static_cast<std::ptrdiff_t>(set + 3), before.end(), IsHan) &&
+        (before.rfind(U"与", set) != std::u32string_view::npos ||
+         before.rfind(U"跟", set) != std::u32string_view::npos))
+        return set + 3;
     if (!before.ends_with(U"”")) return std::u32string::npos;
     std::size_t from = before.rfind(U'“', p - 1);
     if (from == std::u32string::npos || from < cs) from = cs;  // its “ may be lost (指英国”)
