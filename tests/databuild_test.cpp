@@ -663,6 +663,8 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"拉", "7.排泄（大小便）～屎。～尿。", "7.排泄（大小便）：～屎。～尿。", ColonRepair::AfterGloss},
              Case{"卡", "(2)夹东西的器具发（fà）～。", "(2)夹东西的器具发（fà）～。", ColonRepair::Left},
              Case{"因", "5.于是，就秦军解（懈）～大破之。", "5.于是，就秦军解（懈）～大破之。", ColonRepair::Left},
+             Case{"驾", "(1)把车套在牲口身上，使拉（车或农具）～车。", "(1)把车套在牲口身上，使拉（车或农具）：～车。",
+                  ColonRepair::AfterGloss},  // a note of four characters after a short clause
              // a quoted term the definition names or sets the character against
              Case{"横", "(3)东西向的，与“纵”相对～贯东西。", "(3)东西向的，与“纵”相对：～贯东西。",
                   ColonRepair::AfterTerm},

@@ -296,11 +296,15 @@ std::size_t ColonAfterGloss(const std::u32string& s, std::size_t p, const WordLi
     if (p < 3 || s[p - 1] != U'）') return std::u32string::npos;
     const std::size_t open = s.rfind(U'（', p - 1);
     if (open == std::u32string::npos || open == 0) return std::u32string::npos;
-    const bool afterWord = std::u32string_view(U"”》").find(s[open - 1]) != std::u32string_view::npos || open == 1 ||
-                           IsClauseMark(s[open - 2]) || words.Knows(Encode(std::u32string_view(s).substr(open - 2, 2)));
-    if (!afterWord) return std::u32string::npos;
     const std::u32string_view gloss = std::u32string_view(s).substr(open + 1, p - 2 - open);
     if (std::none_of(gloss.begin(), gloss.end(), IsHan)) return std::u32string::npos;
+    // A note of a few words is the definition's own, after a short clause too (三加一（在钞票和单据
+    // 上常用大写“肆”代）～方); a gloss of a character or two may explain the example's.
+    const std::size_t han = static_cast<std::size_t>(std::count_if(gloss.begin(), gloss.end(), IsHan));
+    const bool note = han >= 4 && open - ClauseStart(s, open) <= 3;
+    const bool afterWord = std::u32string_view(U"”》").find(s[open - 1]) != std::u32string_view::npos || open == 1 ||
+                           IsClauseMark(s[open - 2]) || words.Knows(Encode(std::u32string_view(s).substr(open - 2, 2)));
+    if (!afterWord && !note) return std::u32string::npos;
     int depth = 0;
     for (std::size_t i = 0; i < p; ++i) depth += s[i] == U'（' ? 1 : s[i] == U'）' ? -1 : 0;
     const std::size_t close = s.find(U'”', p);
