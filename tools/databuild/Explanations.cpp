@@ -504,25 +504,22 @@ std::vector<std::string> FormLines(std::string_view ch, std::string_view list,
     };
     std::string trad, other;
     const std::vector<char32_t> cps = utf8::Decode(list);
-    std::size_t forms = 0;
+    std::size_t forms = 0, unknown = 0;
     for (char32_t cp : cps) {
         if (cp == U'、') continue;
         ++forms;
         const std::string f = utf8::Encode(cp);
         if (f == ch) continue;
         std::string* into = has(traditional, f) ? &trad : has(variants, f) ? &other : nullptr;
-        if (!into) {
-            ++counts.formsLeftOut;
-            continue;
-        }
-        if (into->find(f) == std::string::npos) *into += (into->empty() ? "" : "、") + f;
+        if (!into) ++unknown;
+        else if (into->find(f) == std::string::npos) *into += (into->empty() ? "" : "、") + f;
     }
-    if (trad.empty() && other.empty() && forms == 1 && traditional.size() == 1 && list != ch &&
-        traditional.front() != ch) {
+    if (unknown == 1 && forms == 1 && traditional.size() == 1 && traditional.front() != ch) {
         trad = traditional.front();
         ++counts.traditionalFixed;
-        --counts.formsLeftOut;
+        unknown = 0;
     }
+    counts.formsLeftOut += static_cast<int>(unknown);
     std::vector<std::string> out;
     if (!trad.empty()) out.push_back("繁体：" + trad);
     if (!other.empty()) out.push_back("异体：" + other);

@@ -233,13 +233,23 @@ namespace {
 // ("（a.表禁止，如～了”"), nor in a clause that goes on from a quotation or a gloss ("“命中注定的
 // 遭遇”相信～气"), nor where a quotation whose “ was lost may have begun in an earlier clause
 // ("同列，争宠而心～其能”").
-bool MayTakeColon(const std::u32string& s, std::size_t p, std::size_t cs) {
+// Does p stand inside parentheses?
+bool InsideGloss(const std::u32string& s, std::size_t p) {
     int depth = 0;
     for (std::size_t i = 0; i < p; ++i) depth += s[i] == U'（' ? 1 : s[i] == U'）' ? -1 : 0;
-    if (depth != 0 || (cs > 0 && std::u32string_view(U"”）》’").find(s[cs - 1]) != std::u32string_view::npos))
-        return false;
+    return depth != 0;
+}
+
+// Is there a ” after p with no “ anywhere before it?
+bool LostQuoteOpen(const std::u32string& s, std::size_t p) {
     const std::size_t close = s.find(U'”', p);
-    return cs == 0 || close == std::u32string::npos || s.rfind(U'“', close) != std::u32string::npos;
+    return close != std::u32string::npos && s.rfind(U'“', close) == std::u32string::npos;
+}
+
+bool MayTakeColon(const std::u32string& s, std::size_t p, std::size_t cs) {
+    if (InsideGloss(s, p) || (cs > 0 && std::u32string_view(U"”）》’").find(s[cs - 1]) != std::u32string_view::npos))
+        return false;
+    return cs == 0 || !LostQuoteOpen(s, p);
 }
 
 std::size_t ClauseStart(const std::u32string& s, std::size_t at) {
@@ -305,11 +315,7 @@ std::size_t ColonAfterGloss(const std::u32string& s, std::size_t p, const WordLi
     const bool afterWord = std::u32string_view(U"”》").find(s[open - 1]) != std::u32string_view::npos || open == 1 ||
                            IsClauseMark(s[open - 2]) || words.Knows(Encode(std::u32string_view(s).substr(open - 2, 2)));
     if (!afterWord && !note) return std::u32string::npos;
-    int depth = 0;
-    for (std::size_t i = 0; i < p; ++i) depth += s[i] == U'（' ? 1 : s[i] == U'）' ? -1 : 0;
-    const std::size_t close = s.find(U'”', p);
-    const bool lostOpen = close != std::u32string::npos && s.rfind(U'“', close) == std::u32string::npos;
-    return depth == 0 && !lostOpen ? p : std::u32string::npos;
+    return !InsideGloss(s, p) && !LostQuoteOpen(s, p) ? p : std::u32string::npos;
 }
 
 // A measure word's examples begin with their number ("用于某些有顶的东西两～帽子" is 东西：两～
@@ -340,9 +346,7 @@ std::size_t ColonAfterTerm(const std::u32string& s, std::size_t p) {
     if (p < 4) return std::u32string::npos;
     const std::u32string_view before = std::u32string_view(s).substr(0, p);
     const std::size_t cs = ClauseStart(s, before.ends_with(U"”") ? p - 1 : p);
-    int depth = 0;
-    for (std::size_t i = 0; i < p; ++i) depth += s[i] == U'（' ? 1 : s[i] == U'）' ? -1 : 0;
-    if (depth != 0) return std::u32string::npos;
+    if (InsideGloss(s, p)) return std::u32string::npos;
     // 与“X”相对 ends the definition wherever it stands: what follows it is the example's
     // (跟“浅”相对水～千尺 is 跟“浅”相对：水～千尺).
     const std::size_t set = before.rfind(U"”相对");
