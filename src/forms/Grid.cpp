@@ -64,8 +64,8 @@ public:
 TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int defaultColWidth, int defaultRowHeight)
     : QTableView(parent), model_(this), defaultColWidth_(defaultColWidth) {
     setItemDelegate(new TCellDelegate(this));
-    model_.Reset(colCount, rowCount, {});
-    setModel(&model_);
+    // Headers hidden and sized before the model comes: a shown header measures the label of
+    // every section it is given, which is most of what building a grid costs.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
@@ -74,6 +74,8 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int defaul
     verticalHeader()->setDefaultSectionSize(defaultRowHeight);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    model_.Reset(colCount, rowCount, {});
+    setModel(&model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
