@@ -173,7 +173,16 @@ TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
         {"即茜草(rubia cordifolia)", "即茜草(rubia cordifolia)"},
         {"(2)同本义 [center]", "(2)同本义 [center]"},
         {"a,b 和 \"ok\" 1,000", "a,b 和 \"ok\" 1,000"},  // Latin and numbers as they are
-        {"一\"二\"三\"", "一\"二\"三\""},                // quotes that do not pair up are left
+        // Quotes whose partner the source lost: the marks around each say which it is.
+        {"一\"二\"三\"", "一“二”三”"},  // one at the end closes
+        {"《书．顾命》\"四人綦弁，夹两阶戺。\"孔传\"堂廉曰戺", "《书．顾命》“四人綦弁，夹两阶戺。”孔传“堂廉曰戺"},
+        {"7.通\"?\"、\"辬\"。", "7.通“?”、“辬”。"},
+        {"义同\"hóng虹\"，见hóng", "义同“hóng虹”，见hóng"},
+        {"低音\"7\"。", "低音“7”。"},
+        {"同'杈'。又作'颠'", "同‘杈’。又作‘颠’"},
+        {"3.'×'形符号", "3.‘×’形符号"},
+        {"北纬23°7'至66°3'的", "北纬23°7'至66°3'的"},  // a prime
+        {"coup d'état 政变", "coup d'état 政变"},
         {"“中”,“国”", "“中”，“国”"},
         {"博学多才『末大乱", "博学多才。汉末大乱"},  // 『 is 。汉 read as one symbol
         {"-《周礼》『·郑玄注", "-《周礼》。汉·郑玄注"},
@@ -190,8 +199,10 @@ TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
     std::vector<std::string> broken = {"又称为\"疽\"。颈痈俗称\"对", "口疮\"。背痈俗称\"搭背\"。", "见\"ok", "x\""};
     EXPECT_EQ(PairQuotesAcrossLines(broken), 1);  // Latin inside: no Chinese quotation
     for (std::string& l : broken) MendPunctuation(l);
-    EXPECT_EQ(broken,
-              (std::vector<std::string>{"又称为“疽”。颈痈俗称“对", "口疮”。背痈俗称“搭背”。", "见\"ok", "x\""}));
+    EXPECT_EQ(broken, (std::vector<std::string>{"又称为“疽”。颈痈俗称“对", "口疮”。背痈俗称“搭背”。", "见“ok", "x\""}));
+    std::vector<std::string> singles = {"《广韵》'蹜沑，水文聚。", "'于《易》", "以a'区别", "a'"};
+    EXPECT_EQ(PairQuotesAcrossLines(singles), 1);
+    EXPECT_EQ(singles, (std::vector<std::string>{"《广韵》‘蹜沑，水文聚。", "’于《易》", "以a'区别", "a'"}));
     std::vector<std::string> lines = {"一", "一", "二", "一", "二", "二"};
     EXPECT_EQ(DropRepeatedLines(lines), 2);
     EXPECT_EQ(lines, (std::vector<std::string>{"一", "二", "一", "二"}));  // a line again later stays

@@ -76,14 +76,82 @@ std::vector<std::size_t> QuotePairs(const std::vector<char32_t>& cps) {
     return at;
 }
 
+bool IsLatin(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiAlnum(char32_t c) { return IsLatin(c) || (c >= '0' && c <= '9'); }
+
+// A mark a quotation ends before, or a place one begins after.
+bool IsStop(char32_t c) { return std::u32string_view(U"。！？…").find(c) != std::u32string_view::npos; }
+bool EndsQuoteBefore(char32_t c) {
+    return std::u32string_view(U"，。、；：！？）》」 ").find(c) != std::u32string_view::npos;
+}
+bool BeginsQuoteAfter(char32_t c) {
+    return std::u32string_view(U"，、；：（《「“‘ ").find(c) != std::u32string_view::npos || c == U'》';
+}
+
+// ASCII single quotes that pair up around Chinese text the way the double ones must, and
+// stand outside any letter or digit (a' and 23°7' are a prime, d'état an apostrophe).
+std::vector<std::size_t> SingleQuotePairs(const std::vector<char32_t>& cps) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < cps.size(); ++i)
+        if (cps[i] == '\'') at.push_back(i);
+    if (at.empty() || at.size() % 2 != 0) return {};
+    for (std::size_t k = 0; k < at.size(); k += 2) {
+        const std::size_t a = at[k], b = at[k + 1];
+        if ((a > 0 && IsAsciiAlnum(cps[a - 1])) || (b + 1 < cps.size() && IsAsciiAlnum(cps[b + 1]))) return {};
+        const auto from = cps.begin() + static_cast<std::ptrdiff_t>(a) + 1,
+                   to = cps.begin() + static_cast<std::ptrdiff_t>(b);
+        // Chinese text inside, or a symbol named in a Chinese sentence ('×'形符号).
+        const bool named = std::none_of(from, to, IsAsciiAlnum) && b + 1 < cps.size() && IsHan(cps[b + 1]);
+        if ((std::none_of(from, to, IsHan) && !named) || std::any_of(from, to, IsLatin)) return {};
+    }
+    return at;
+}
+
+// An ASCII double quote left beside Chinese text once the pairs are made: the source lost its
+// partner (《书．顾命》"四人綦弁……夹两阶戺。"孔传"堂廉曰戺). Which of “ ” it is, the marks around it
+// say: one after a stop or before a closing mark ends a quotation, one after an opening mark
+// or at the line's start begins one; between two characters it ends the quotation the line
+// has open, else begins one. Quotes with Latin text on both sides stay.
+int MendLoneQuotes(std::vector<char32_t>& cps) {
+    int changed = 0;
+    bool open = false;
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        if (cps[i] == U'“') open = true;
+        if (cps[i] == U'”') open = false;
+        if (cps[i] != '"') continue;
+        const char32_t before = i > 0 ? cps[i - 1] : U' ', after = i + 1 < cps.size() ? cps[i + 1] : U' ';
+        const auto chinese = [](char32_t c) {
+            return IsChineseSide(c) || std::u32string_view(U"，。、；：！？…").find(c) != std::u32string_view::npos;
+        };
+        if (!chinese(before) && !chinese(after)) continue;
+        bool closes = open;
+        if (IsStop(before) || (EndsQuoteBefore(after) && !BeginsQuoteAfter(before))) closes = true;
+        else if (BeginsQuoteAfter(before) || i == 0) closes = false;
+        cps[i] = closes ? U'”' : U'“';
+        open = !closes;
+        ++changed;
+    }
+    return changed;
+}
+
 }  // namespace
 
 int MendPunctuation(std::string& line) {
     std::vector<char32_t> cps = utf8::Decode(line);
-    // The quotes first: a comma after a quotation stands between ” and a character then.
+    int changed = 0;
+    // The small forms of the marks first (参见“行望”﹑“道行”): the rules below read the marks.
+    for (char32_t& c : cps)
+        if (const char32_t normal = NormalForm(c)) {
+            c = normal;
+            ++changed;
+        }
+    // Then the quotes: a comma after a quotation stands between ” and a character then.
     const std::vector<std::size_t> quotes = QuotePairs(cps);
     for (std::size_t k = 0; k < quotes.size(); ++k) cps[quotes[k]] = k % 2 == 0 ? U'“' : U'”';
-    int changed = static_cast<int>(quotes.size());
+    changed += static_cast<int>(quotes.size());
+    const std::vector<std::size_t> singles = SingleQuotePairs(cps);
+    for (std::size_t k = 0; k < singles.size(); ++k) cps[singles[k]] = k % 2 == 0 ? U'‘' : U'’';
+    changed += static_cast<int>(singles.size());
     // Parentheses around Chinese text are Chinese ones (天颜(皇帝之面);天表 → 天颜（皇帝之面）；天表);
     // a sense number's "(1)", Latin "(rubia cordifolia)" and parentheses that do not pair stay.
     std::vector<std::size_t> open;
@@ -104,6 +172,7 @@ int MendPunctuation(std::string& line) {
             cps[i] = f;
             ++changed;
         }
+    changed += MendLoneQuotes(cps);
     std::vector<char32_t> out;
     out.reserve(cps.size());
     bool closes = false;  // a 』 later in the line
@@ -111,9 +180,6 @@ int MendPunctuation(std::string& line) {
     for (std::size_t i = 0; i < cps.size(); ++i) {
         if (cps[i] == U'ɑ') {
             out.push_back('a');
-            ++changed;
-        } else if (const char32_t normal = NormalForm(cps[i])) {
-            out.push_back(normal);  // the small forms of the marks (参见“行望”﹑“道行”)
             ++changed;
         } else if (cps[i] == U'『' && !closes) {
             // A1BA, "。" and 汉 (BABA) read as one symbol when a byte was lost: 博学多才『末大乱.
@@ -132,19 +198,28 @@ int MendPunctuation(std::string& line) {
 
 int PairQuotesAcrossLines(std::vector<std::string>& lines) {
     int paired = 0;
-    const auto quotes = [](const std::string& l) { return std::count(l.begin(), l.end(), '"'); };
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        std::string &a = lines[i], &b = lines[i + 1];
-        if (quotes(a) % 2 == 0 || quotes(b) % 2 == 0) continue;
-        const std::size_t open = a.rfind('"'), close = b.find('"');
-        const std::vector<char32_t> inside = utf8::Decode(a.substr(open + 1) + b.substr(0, close));
-        const bool chinese = std::any_of(inside.begin(), inside.end(), IsHan) &&
-                             std::none_of(inside.begin(), inside.end(),
-                                          [](char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-        if (!chinese) continue;
-        a.replace(open, 1, "“");
-        b.replace(close, 1, "”");
-        ++paired;
+    struct Mark {
+        char ascii;
+        std::string_view open, close;
+    };
+    for (const Mark m : {Mark{'"', "“", "”"}, Mark{'\'', "‘", "’"}}) {
+        const auto quotes = [&](const std::string& l) { return std::count(l.begin(), l.end(), m.ascii); };
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            std::string &a = lines[i], &b = lines[i + 1];
+            if (quotes(a) % 2 == 0 || quotes(b) % 2 == 0) continue;
+            const std::size_t open = a.rfind(m.ascii), close = b.find(m.ascii);
+            const std::vector<char32_t> inside = utf8::Decode(a.substr(open + 1) + b.substr(0, close));
+            const bool chinese =
+                std::any_of(inside.begin(), inside.end(), IsHan) && std::none_of(inside.begin(), inside.end(), IsLatin);
+            // A single quote beside a letter or digit is an apostrophe or a prime.
+            const bool apart =
+                m.ascii == '"' || ((open == 0 || !IsAsciiAlnum(static_cast<unsigned char>(a[open - 1]))) &&
+                                   (close + 1 >= b.size() || !IsAsciiAlnum(static_cast<unsigned char>(b[close + 1]))));
+            if (!chinese || !apart) continue;
+            a.replace(open, 1, m.open);
+            b.replace(close, 1, m.close);
+            ++paired;
+        }
     }
     return paired;
 }

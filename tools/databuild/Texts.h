@@ -22,11 +22,14 @@ int MapBoxDrawing(std::string& text);
 // Punctuation the sources wrote in ASCII or as look-alikes, where a sure rule says what was
 // meant: ASCII , ; ! between Chinese characters become ，；！ (a ? stays: as often it is a
 // character the source lost); ASCII double quotes that
-// pair up around Chinese text become “ ”; ɑ (the typesetter's a) becomes a; "～ ～", a
-// reduplication with a blank inside, becomes "～～". Returns how many marks were changed.
+// pair up around Chinese text become “ ”, single ones ‘ ’, and a double quote whose partner
+// was lost takes the side the marks around it show; ɑ (the typesetter's a) becomes a;
+// "～ ～", a reduplication with a blank inside, becomes "～～". Returns how many marks were
+// changed.
 int MendPunctuation(std::string& line);
 // A quotation the source broke over two lines ("颈痈俗称"对" / "口疮"。"): its ASCII quotes,
-// the last of a line with an odd number of them and the first of the next, made Chinese.
+// double or single, the last of a line with an odd number of them and the first of the
+// next, made Chinese.
 int PairQuotesAcrossLines(std::vector<std::string>& lines);
 // What MendPunctuation mends, still in the line (for the build's report).
 bool HasAsciiPunctuation(std::string_view line);
