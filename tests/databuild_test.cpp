@@ -163,8 +163,9 @@ TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
         const char* out;
     } cases[] = {
         {"同\"唰\"。", "同“唰”。"},
-        {"借而未还,或当给未给;欠款!", "借而未还，或当给未给；欠款!"},  // a stop at the end has no Chinese after it
-        {"姓?名", "姓?名"},                                            // a lost character as often as a question
+        {"借而未还,或当给未给;欠款!", "借而未还，或当给未给；欠款！"},
+        {"气体co,燃烧时;一字千金!--《诗品》", "气体co，燃烧时；一字千金！--《诗品》"},  // Chinese on one side
+        {"姓?名", "姓?名"},  // a lost character as often as a question
         {"怂，亦作\"纵\"或\"从\";恿", "怂，亦作“纵”或“从”；恿"},
         {"sɑn 散", "san 散"},
         {"～ ～的", "～～的"},

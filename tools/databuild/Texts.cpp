@@ -167,11 +167,18 @@ int MendPunctuation(std::string& line) {
             changed += 2;
         }
     }
-    for (std::size_t i = 1; i + 1 < cps.size(); ++i)
-        if (const char32_t f = FullWidth(cps[i]); f && IsChineseSide(cps[i - 1]) && IsChineseSide(cps[i + 1])) {
+    // A mark touching Chinese text on one side is the sentence's own, whatever stands on the
+    // other: a formula (气体co,燃烧时), a dash before a citation (不复返,--唐), the line's end.
+    const auto chinese = [](char32_t c) {
+        return IsChineseSide(c) || std::u32string_view(U"，。、；：！？…—").find(c) != std::u32string_view::npos;
+    };
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        const char32_t f = FullWidth(cps[i]);
+        if (f && ((i > 0 && chinese(cps[i - 1])) || (i + 1 < cps.size() && chinese(cps[i + 1])))) {
             cps[i] = f;
             ++changed;
         }
+    }
     changed += MendLoneQuotes(cps);
     std::vector<char32_t> out;
     out.reserve(cps.size());
