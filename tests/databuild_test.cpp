@@ -213,6 +213,7 @@ TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
     LostStopIndex stops;
     stops.Add("其义同本义。后泛指血液。");  // the other source's sentence, whole
     stops.AddWord("红花");
+    stops.AddWord("豪颜");
     LostStopIndex::Counts counts;
     ExpectEachMended(
         {
@@ -220,6 +221,8 @@ TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
             {"容貌～面⊥～悦色。", "容貌～面。和～悦色。"},  // 和 BACD for ⊥ A1CD, ～ a character
             {"队列～列♂～。", "队列～列。横～。"},
             {"～殿§花～绿叶", "～殿。红花～绿叶"},         // a sign, where 红花 begins a word
+            {"～致±～。", "～致。豪～。"},                 // 豪颜, the ～ read as the character
+            {"～致≤～。", "～致≤～。"},                    // 很颜 begins none
             {"（本数×本数×本数）", "（本数×本数×本数）"},  // a formula
             {"一九○五年", "一九○五年"},                    // the numeral zero
             {"甲、乙", "甲、乙"},                          // row A1's own punctuation
@@ -229,8 +232,8 @@ TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
         },
         [&](std::string& t) { stops.Mend(t, "颜", counts); });
     EXPECT_EQ(counts.confirmed, 1);
-    EXPECT_EQ(counts.byRule, 4);
-    EXPECT_EQ(counts.left, 2);
+    EXPECT_EQ(counts.byRule, 5);
+    EXPECT_EQ(counts.left, 3);
     EXPECT_EQ(LostStopIndex::Count("～面⊥～悦色，～面。和"), 1);
 }
 

@@ -309,7 +309,9 @@ int LostStopIndex::Mend(std::string& line, std::string_view head, Counts& counts
             }
         static constexpr std::u32string_view formulaSigns = U"×÷±≠≈≤≥→←↑↓°′″℃‰§№＄";
         const bool sign = formulaSigns.find(cps[i]) != std::u32string_view::npos;
-        const bool beginsWord = wordStarts_.count(utf8::Encode(std::vector<char32_t>{x, cps[i + 1]})) > 0;
+        // The ～ after it is the entry's character (～致±～ is 豪兴).
+        const char32_t next = cps[i + 1] == U'～' && h ? h : cps[i + 1];
+        const bool beginsWord = wordStarts_.count(utf8::Encode(std::vector<char32_t>{x, next})) > 0;
         if (!confirmed && sign && !beginsWord) {
             ++counts.left;
             continue;
