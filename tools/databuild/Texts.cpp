@@ -58,24 +58,6 @@ char32_t NormalForm(char32_t c) {
     }
 }
 
-// The places of ASCII double quotes that pair up around Chinese text: an even number of them
-// on the line, and every pair holding a Chinese character and no ASCII letter.
-std::vector<std::size_t> QuotePairs(const std::vector<char32_t>& cps) {
-    std::vector<std::size_t> at;
-    for (std::size_t i = 0; i < cps.size(); ++i)
-        if (cps[i] == '"') at.push_back(i);
-    if (at.empty() || at.size() % 2 != 0) return {};
-    for (std::size_t k = 0; k < at.size(); k += 2) {
-        bool han = false, latin = false;
-        for (std::size_t i = at[k] + 1; i < at[k + 1]; ++i) {
-            han |= IsHan(cps[i]);
-            latin |= (cps[i] >= 'a' && cps[i] <= 'z') || (cps[i] >= 'A' && cps[i] <= 'Z');
-        }
-        if (!han || latin) return {};
-    }
-    return at;
-}
-
 bool IsLatin(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsAsciiAlnum(char32_t c) { return IsLatin(c) || (c >= '0' && c <= '9'); }
 
@@ -88,20 +70,23 @@ bool BeginsQuoteAfter(char32_t c) {
     return std::u32string_view(U"，、；：（《「“‘ ").find(c) != std::u32string_view::npos || c == U'》';
 }
 
-// ASCII single quotes that pair up around Chinese text the way the double ones must, and
-// stand outside any letter or digit (a' and 23°7' are a prime, d'état an apostrophe).
-std::vector<std::size_t> SingleQuotePairs(const std::vector<char32_t>& cps) {
+// The places of ASCII quotes (mark " or ') that pair up around Chinese text: an even number
+// of them on the line, and every pair holding a Chinese character and no ASCII letter. Single
+// quotes also stand outside any letter or digit (a' and 23°7' are a prime, d'état an
+// apostrophe), and may hold a symbol named in a Chinese sentence ('×'形符号).
+std::vector<std::size_t> QuotePairs(const std::vector<char32_t>& cps, char32_t mark) {
     std::vector<std::size_t> at;
     for (std::size_t i = 0; i < cps.size(); ++i)
-        if (cps[i] == '\'') at.push_back(i);
+        if (cps[i] == mark) at.push_back(i);
     if (at.empty() || at.size() % 2 != 0) return {};
+    const bool single = mark == '\'';
     for (std::size_t k = 0; k < at.size(); k += 2) {
         const std::size_t a = at[k], b = at[k + 1];
-        if ((a > 0 && IsAsciiAlnum(cps[a - 1])) || (b + 1 < cps.size() && IsAsciiAlnum(cps[b + 1]))) return {};
+        if (single && ((a > 0 && IsAsciiAlnum(cps[a - 1])) || (b + 1 < cps.size() && IsAsciiAlnum(cps[b + 1]))))
+            return {};
         const auto from = cps.begin() + static_cast<std::ptrdiff_t>(a) + 1,
                    to = cps.begin() + static_cast<std::ptrdiff_t>(b);
-        // Chinese text inside, or a symbol named in a Chinese sentence ('×'形符号).
-        const bool named = std::none_of(from, to, IsAsciiAlnum) && b + 1 < cps.size() && IsHan(cps[b + 1]);
+        const bool named = single && std::none_of(from, to, IsAsciiAlnum) && b + 1 < cps.size() && IsHan(cps[b + 1]);
         if ((std::none_of(from, to, IsHan) && !named) || std::any_of(from, to, IsLatin)) return {};
     }
     return at;
@@ -146,10 +131,10 @@ int MendPunctuation(std::string& line) {
             ++changed;
         }
     // Then the quotes: a comma after a quotation stands between ” and a character then.
-    const std::vector<std::size_t> quotes = QuotePairs(cps);
+    const std::vector<std::size_t> quotes = QuotePairs(cps, '"');
     for (std::size_t k = 0; k < quotes.size(); ++k) cps[quotes[k]] = k % 2 == 0 ? U'“' : U'”';
     changed += static_cast<int>(quotes.size());
-    const std::vector<std::size_t> singles = SingleQuotePairs(cps);
+    const std::vector<std::size_t> singles = QuotePairs(cps, '\'');
     for (std::size_t k = 0; k < singles.size(); ++k) cps[singles[k]] = k % 2 == 0 ? U'‘' : U'’';
     changed += static_cast<int>(singles.size());
     // Parentheses around Chinese text are Chinese ones (天颜(皇帝之面);天表 → 天颜（皇帝之面）；天表);
