@@ -36,8 +36,15 @@ namespace qj::forms {
 void TFrmMain::Pump() {
     if (ProcessMessages) {
         ProcessMessages();
-    } else if (!pumpClock_.isValid() || pumpClock_.nsecsElapsed() >= 1'000'000) {
-        // Within a millisecond nothing the user sees or does can be waiting.
+        return;
+    }
+    // The messages are processed every half frame, counted from the run's start: within that
+    // nothing the user sees or does can be waiting, and a search done sooner shows only its
+    // result, never its buttons greyed and the bar redrawn on the way.
+    if (runs_->Started() != pumpRun_ || !pumpClock_.isValid()) {
+        pumpRun_ = runs_->Started();
+        pumpClock_.restart();
+    } else if (pumpClock_.nsecsElapsed() >= 8'000'000) {
         QCoreApplication::processEvents();
         pumpClock_.restart();
     }

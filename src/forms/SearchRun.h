@@ -41,7 +41,8 @@ public:
     }
     // The innermost run of that kind, or null.
     TSearchRun* Running(RunKind kind) const;
-    long long Steps() const { return steps_; }  // every run's steps, for the benchmarks
+    long long Steps() const { return steps_; }      // every run's steps, for the benchmarks
+    long long Started() const { return started_; }  // how many runs began
 
 private:
     friend class TSearchRun;
@@ -50,7 +51,7 @@ private:
     std::vector<TSearchRun*> runs_;
     std::function<void()> close_;
     bool closing_ = false;
-    long long steps_ = 0;
+    long long steps_ = 0, started_ = 0;
 };
 
 class TSearchRun {
@@ -68,6 +69,7 @@ public:
         // Disabling the focused button hands the focus to the next control.
         movedTo_ = QApplication::focusWidget();
         runs_.runs_.push_back(this);
+        ++runs_.started_;
     }
     ~TSearchRun() {
         for (auto& [b, enabled] : buttons_)

@@ -305,6 +305,7 @@ private:
     bool indexFilesLoaded_ = false;  // it exists but cannot be read: never overwritten
     std::unique_ptr<TSearchRuns> runs_;
     QElapsedTimer pumpClock_;
+    long long pumpRun_ = -1;                  // the run the clock counts from
     std::vector<std::string> startProblems_;  // GBK, shown once the window is up
     std::vector<std::string> indexProblems_;  // why each index file could not be opened
     TDockPage *page1_ = nullptr, *page2_ = nullptr, *page3_ = nullptr;
