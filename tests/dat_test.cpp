@@ -177,6 +177,18 @@ TEST_F(RealDat, ModernReadingsFindTheirCharactersAndHistoricalOnesDoNot) {
     EXPECT_NE(readings["着"].find("zhuo"), std::string::npos);
 }
 
+// 同“鸡”。 or “了”的繁体字。, under each reading the two forms share (jī / 同“鸡”。).
+bool IsPointer(const std::string& jijie) {
+    qjdata::Reading r;
+    bool any = false;
+    for (const std::string& l : qjdata::SplitBr(jijie)) {
+        if (qjdata::ParseReading(l, r)) continue;
+        if (!(l.starts_with("同“") || l.starts_with("“")) || utf8::Decode(l).size() >= 12) return false;
+        any = true;
+    }
+    return any;
+}
+
 TEST_F(RealDat, CommonCharacterTextsAreCleanAndCoverageHolds) {
     const auto rows = Rows("RavOdi.db", "SELECT zi, pinyin, py, jijie, xiangjie FROM xhzd ORDER BY id");
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(dict::RavOdiRecordCount));
@@ -193,7 +205,7 @@ TEST_F(RealDat, CommonCharacterTextsAreCleanAndCoverageHolds) {
         detailed += !r[4].empty();
         if (j.empty()) ++nothing;
         else if (j.starts_with("英文释义")) ++english;
-        else if ((j.starts_with("同“") || j.starts_with("“")) && utf8::Decode(j).size() < 12) ++pointer;
+        else if (IsPointer(j)) ++pointer;
         else ++basic;
         byChar[r[0]] = &r;
     }
@@ -210,8 +222,9 @@ TEST_F(RealDat, CommonCharacterTextsAreCleanAndCoverageHolds) {
     EXPECT_LT(d.medianLength, 200);
     // The coverage does not fall below what the data sets gave before their texts were cleaned.
     // 瞭 lost 睺's text (hóu 半盲) and points at 了; three texts of the source's own, 同欤” and
-    // the like, read 同“欤”。 now that their quote is whole, and are counted as pointers here.
-    EXPECT_GE(basic, 14775);
+    // the like, read 同“欤”。 now that their quote is whole, and are counted as pointers here,
+    // and so are 49 that are a reading and a pointer (jī / 同“鸡”。), the form pointers have now.
+    EXPECT_GE(basic, 14726);
     EXPECT_GE(detailed, 7047);
     EXPECT_GE(basic + pointer, 14779 + 2683);
     EXPECT_GE(basic + pointer + english, 14779 + 2683 + 1456);
@@ -220,6 +233,8 @@ TEST_F(RealDat, CommonCharacterTextsAreCleanAndCoverageHolds) {
         const std::string jijie = byChar.count(ch) ? (*byChar[ch])[3] : "";
         EXPECT_TRUE(HasHan(jijie)) << ch;
     }
+    EXPECT_EQ((*byChar["鷄"])[3], "jī<br>同“鸡”。");
+    EXPECT_EQ((*byChar["瞭"])[3], "liào<br>“了”的繁体字。<br>liǎo<br>“了”的繁体字。");
     const std::string chang = (*byChar["长"])[4];
     EXPECT_NE(chang.find("長"), std::string::npos);
     EXPECT_EQ(chang.find("閘"), std::string::npos);

@@ -231,8 +231,11 @@ void FormsAndWords(CharInfo& c, const SourceSet& s, BuildReport& r) {
 }
 
 // A character without a Chinese text points at the form that has one, or gives Unihan's
-// English gloss.
-void PointOrGloss(std::vector<CharInfo>& chars, const UnihanMap& unihan, Coverage& cov) {
+// English gloss. The pointer stands under each reading the two share (鷄 jī: jī / 同“鸡”; 瞭
+// liào, liǎo and 了 le, liǎo, liào: both).
+void PointOrGloss(std::vector<CharInfo>& chars, const SourceSet& s, BuildReport& r) {
+    const UnihanMap& unihan = s.unihan;
+    Coverage& cov = r.coverage;
     std::unordered_map<std::string, std::size_t> pos;
     for (std::size_t i = 0; i < chars.size(); ++i) pos[chars[i].utf8] = i;
     std::vector<bool> chinese(chars.size());
@@ -254,16 +257,39 @@ void PointOrGloss(std::vector<CharInfo>& chars, const UnihanMap& unihan, Coverag
             return v != c.cp && p != pos.end() && chinese[p->second];
         };
         std::string text;
+        char32_t target = 0;
         for (char32_t v : u->simplified)
-            if (text.empty() && explained(v)) text = "“" + utf8::Encode(v) + "”的繁体字。";
+            if (text.empty() && explained(v)) {
+                text = "“" + utf8::Encode(v) + "”的繁体字。";
+                target = v;
+            }
         // A variant stands for its simplified form where it has one (鷄 → 雞 → 鸡).
         for (const auto* list : {&u->zvar, &u->semantic})
             for (char32_t v : *list) {
                 if (const UnihanEntry* vu = Lookup(unihan, v))
                     for (char32_t sv : vu->simplified)
-                        if (text.empty() && explained(sv)) text = "同“" + utf8::Encode(sv) + "”。";
-                if (text.empty() && explained(v)) text = "同“" + utf8::Encode(v) + "”。";
+                        if (text.empty() && explained(sv)) {
+                            text = "同“" + utf8::Encode(sv) + "”。";
+                            target = sv;
+                        }
+                if (text.empty() && explained(v)) {
+                    text = "同“" + utf8::Encode(v) + "”。";
+                    target = v;
+                }
             }
+        if (target) {
+            const std::vector<Reading>& theirs = chars[pos.at(utf8::Encode(target))].readings.readings;
+            std::vector<const Reading*> shared;
+            for (const Reading& x : c.readings.readings)
+                if (std::find(theirs.begin(), theirs.end(), x) != theirs.end()) shared.push_back(&x);
+            if (!shared.empty()) {
+                std::string named;
+                for (const Reading* x : shared) named += (named.empty() ? "" : "<br>") + x->Marked() + "<br>" + text;
+                text = named;
+                if (s.detailOf.count(c.utf8)) --r.basic.noReadingAfter;  // the 简介 shown has one now
+                ++cov.pointerReadings;
+            }
+        }
         if (!text.empty()) ++cov.pointer;
         else if (!u->definition.empty()) {
             text = "英文释义：" + u->definition;
@@ -574,7 +600,7 @@ BuildReport BuildDat(const Options& o) {
     }
     r.before = MeasureDefects(before, s);
     r.after = MeasureDefects(after, s);
-    PointOrGloss(chars, s.unihan, r.coverage);
+    PointOrGloss(chars, s, r);
     WriteCharacters(o.out, chars, s.wubi, password, r.readingsCut);
     BuildIdioms(s, chars, password, o.out, r);
     {

@@ -39,6 +39,7 @@ struct TextDefects {
 
 struct Coverage {
     int basic = 0, detailed = 0, pointer = 0, english = 0, nothing = 0;
+    int pointerReadings = 0;  // pointers under the readings the two forms share
 };
 
 struct BuildReport {

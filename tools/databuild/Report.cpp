@@ -98,8 +98,11 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
     std::fprintf(f, "  of the 3,500 common characters, %d no longer carry a kHanyuPinyin reading\n",
                  r.commonWithHistoricalReadings);
     const Coverage& c = r.coverage;
-    std::fprintf(f, "  explanations: basic (Chinese) %d, detailed %d, pointer %d, English %d, nothing %d\n", c.basic,
-                 c.detailed, c.pointer, c.english, c.nothing);
+    std::fprintf(
+        f,
+        "  explanations: basic (Chinese) %d, detailed %d, pointer %d (under the readings the two share %d), English "
+        "%d, nothing %d\n",
+        c.basic, c.detailed, c.pointer, c.pointerReadings, c.english, c.nothing);
     const ExplanationCounts& t = r.texts;
     std::fprintf(f,
                  "  basic texts: senses per reading %d, general text %d, other source %d; reading lines fixed %d, "
