@@ -355,7 +355,7 @@ SourceSet LoadSources(const Options& o) {
         s.stops.Add(w.more);
         s.clauses.Add(w.explanation);
         s.clauses.Add(w.more);
-        s.wordList.AddHeadsOf(w.more);
+        for (const std::string& head : s.wordList.AddHeadsOf(w.more)) s.stops.AddWord(head);
         s.bigrams.Add(w.explanation);
         s.bigrams.Add(w.more);
         s.xinhuaTexts[e.value("word", "")].push_back(std::move(w));

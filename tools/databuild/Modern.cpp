@@ -169,16 +169,26 @@ void WordList::Add(std::string_view word, std::string_view reading, double frequ
 
 void WordList::AddKnown(std::string_view word) { known_.insert(std::string(word)); }
 
-void WordList::AddHeadsOf(std::string_view more) {
+std::vector<std::string> WordList::AddHeadsOf(std::string_view more) {
+    std::vector<std::string> heads;
     const std::vector<std::string> lines = qj::SplitLines(more);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const std::vector<char32_t> head = utf8::Decode(Trimmed(lines[i]));
         if (head.size() < 2 || head.size() > 8 || !std::all_of(head.begin(), head.end(), IsHan)) continue;
         const std::string next = Trimmed(lines[i + 1]);
         Syllable first;
-        if (ParseSyllables(next).empty() && !ParseSyllable(next.substr(0, next.find_first_of(" －")), first)) continue;
-        known_.insert(Trimmed(lines[i]));
+        if (!ParseSyllables(next).empty() || ParseSyllable(next.substr(0, next.find_first_of(" －")), first)) {
+            heads.push_back(Trimmed(lines[i]));
+            known_.insert(heads.back());
+            continue;
+        }
+        // "hōngkǎo": a syllable for each character, written together, as most heads are. Such
+        // heads are words for the lost stops, not for the colons: as the first example they
+        // are as often the end of a longer one (特大号 read as 特：大号, 痛哭流涕 as 痛哭：流涕).
+        Reading whole;
+        if (ParseReading(next, whole) && whole.syllables.size() == head.size()) heads.push_back(Trimmed(lines[i]));
     }
+    return heads;
 }
 
 std::vector<std::pair<std::string, std::string>> WordList::WordsWith(char32_t cp, std::size_t n,

@@ -30,8 +30,9 @@ class WordList {
 public:
     void Add(std::string_view word, std::string_view reading, double frequency);
     void AddKnown(std::string_view word);
-    // The word heads of a detailed text (a line of Chinese characters over a line of pinyin).
-    void AddHeadsOf(std::string_view more);
+    // The word heads of a detailed text (a line of Chinese characters over a line of pinyin):
+    // those whose pinyin is spelt syllable by syllable become known words; all are returned.
+    std::vector<std::string> AddHeadsOf(std::string_view more);
     bool Knows(std::string_view word) const { return known_.count(std::string(word)) > 0; }
     // Is it one of pinyin-pro's modern words (not only a head of the detailed texts)?
     bool HasWord(const std::string& word) const { return frequency_.count(word) > 0; }

@@ -45,7 +45,7 @@ int DropRepeatedLines(std::vector<std::string>& lines);
 class LostStopIndex {
 public:
     void Add(std::string_view text);      // a text of the sources
-    void AddWord(std::string_view word);  // a modern word
+    void AddWord(std::string_view word);  // a modern word, or a head of the detailed texts
     void AddWordsOf(const LostStopIndex& other) {
         wordStarts_.insert(other.wordStarts_.begin(), other.wordStarts_.end());
     }
@@ -62,7 +62,7 @@ public:
 
 private:
     std::unordered_set<std::string> windows_;     // two characters, "。", two characters
-    std::unordered_set<std::string> wordStarts_;  // the first two characters of modern words
+    std::unordered_set<std::string> wordStarts_;  // the first two characters of known words
 };
 
 // The detailed text's leftovers: first lines that are debris (a bare number, an unlabelled
