@@ -222,7 +222,8 @@ TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
             {"队列～列♂～。", "队列～列。横～。"},
             {"～殿§花～绿叶", "～殿。红花～绿叶"},         // a sign, where 红花 begins a word
             {"～致±～。", "～致。豪～。"},                 // 豪颜, the ～ read as the character
-            {"～致≤～。", "～致≤～。"},                    // 很颜 begins none
+            {"～致÷～。", "～致÷～。"},                    // 郝颜 begins none
+            {"化合≤轻，可用于", "化合。很轻，可用于"},     // 很, before an adjective
             {"（本数×本数×本数）", "（本数×本数×本数）"},  // a formula
             {"一九○五年", "一九○五年"},                    // the numeral zero
             {"甲、乙", "甲、乙"},                          // row A1's own punctuation
@@ -232,7 +233,7 @@ TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
         },
         [&](std::string& t) { stops.Mend(t, "颜", counts); });
     EXPECT_EQ(counts.confirmed, 1);
-    EXPECT_EQ(counts.byRule, 5);
+    EXPECT_EQ(counts.byRule, 6);
     EXPECT_EQ(counts.left, 3);
     EXPECT_EQ(LostStopIndex::Count("～面⊥～悦色，～面。和"), 1);
 }

@@ -297,7 +297,10 @@ int LostStopIndex::Mend(std::string& line, std::string_view head, Counts& counts
         // The ～ after it is the entry's character (～致±～ is 豪兴).
         const char32_t next = cps[i + 1] == U'～' && h ? h : cps[i + 1];
         const bool beginsWord = wordStarts_.count(utf8::Encode(std::vector<char32_t>{x, next})) > 0;
-        if (!confirmed && sign && !beginsWord) {
+        // ≤ stands for 。很, and 很 for the adjective after it, which no word list holds (。很短,
+        // 。很轻, 。很少): every ≤ between two characters of the sources is one.
+        const bool very = cps[i] == U'≤';
+        if (!confirmed && sign && !beginsWord && !very) {
             ++counts.left;
             continue;
         }
