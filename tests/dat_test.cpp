@@ -234,7 +234,7 @@ TEST_F(RealDat, CommonCharacterTextsAreCleanAndCoverageHolds) {
         EXPECT_TRUE(HasHan(jijie)) << ch;
     }
     EXPECT_EQ((*byChar["鷄"])[3], "jī<br>同“鸡”。");
-    EXPECT_EQ((*byChar["瞭"])[3], "liào<br>“了”的繁体字。<br>liǎo<br>“了”的繁体字。");
+    EXPECT_EQ((*byChar["瞭"])[3], "liǎo<br>“了”的繁体字。");  // 了's text explains no liào
     const std::string chang = (*byChar["长"])[4];
     EXPECT_NE(chang.find("長"), std::string::npos);
     EXPECT_EQ(chang.find("閘"), std::string::npos);

@@ -231,8 +231,8 @@ void FormsAndWords(CharInfo& c, const SourceSet& s, BuildReport& r) {
 }
 
 // A character without a Chinese text points at the form that has one, or gives Unihan's
-// English gloss. The pointer stands under each reading the two share (鷄 jī: jī / 同“鸡”; 瞭
-// liào, liǎo and 了 le, liǎo, liào: both).
+// English gloss. The pointer stands under each reading the two share that the other's text
+// explains (鷄 jī: jī / 同“鸡”。; 瞭 liào, liǎo: liǎo / “了”的繁体字。).
 void PointOrGloss(std::vector<CharInfo>& chars, const SourceSet& s, BuildReport& r) {
     const UnihanMap& unihan = s.unihan;
     Coverage& cov = r.coverage;
@@ -278,13 +278,18 @@ void PointOrGloss(std::vector<CharInfo>& chars, const SourceSet& s, BuildReport&
                 }
             }
         if (target) {
-            const std::vector<Reading>& theirs = chars[pos.at(utf8::Encode(target))].readings.readings;
+            // The readings the form pointed at explains in its own text: 了's explains le and liǎo,
+            // not liào, which 瞭 keeps for itself (瞭望).
+            std::vector<Reading> theirs;
+            Reading x;
+            for (const std::string& l : chars[pos.at(utf8::Encode(target))].jijie)
+                if (ParseReading(l, x)) theirs.push_back(x);
             std::vector<const Reading*> shared;
-            for (const Reading& x : c.readings.readings)
-                if (std::find(theirs.begin(), theirs.end(), x) != theirs.end()) shared.push_back(&x);
+            for (const Reading& y : c.readings.readings)
+                if (std::find(theirs.begin(), theirs.end(), y) != theirs.end()) shared.push_back(&y);
             if (!shared.empty()) {
                 std::string named;
-                for (const Reading* x : shared) named += (named.empty() ? "" : "<br>") + x->Marked() + "<br>" + text;
+                for (const Reading* y : shared) named += (named.empty() ? "" : "<br>") + y->Marked() + "<br>" + text;
                 text = named;
                 if (s.detailOf.count(c.utf8)) --r.basic.noReadingAfter;  // the 简介 shown has one now
                 ++cov.pointerReadings;
