@@ -1,6 +1,7 @@
 #include "dict/BuShouTable.h"
 #include "dict/CharSearch.h"
 #include "dict/IdiomSearch.h"
+#include "dict/IndexCheck.h"
 #include "dict/Scan.h"
 #include "dict/TextLookUp.h"
 #include "dict/TypedPinyin.h"
@@ -70,6 +71,39 @@ TEST(BuShouTable, PickerGridHasAHeadingRowBeforeEachGroupAndAGapAfter) {
     EXPECT_EQ(GroupOfRow(grid, 57), 17);
     EXPECT_EQ(GroupOfRow(grid, 58), 0);
     EXPECT_EQ(GroupOfRow(grid, -1), 0);
+}
+
+TEST(IndexCheck, EachFieldOfACharacterRecordIsCheckedAndTheRecordNamed) {
+    qjtest::TempDir dir;
+    const std::string path = dir / "RavOdi.dat";
+    qjtest::WriteRavOdi(path, {{"一", "yi", "一", 1}, {"二", "er", "二", 2}});
+    const std::string good = qjtest::ReadFile(path);
+    EXPECT_EQ(CheckRavOdiIndex(good), "");
+    using L = RavOdiLayout;
+    const std::size_t second = RavOdiRecordSize;
+    struct Case {
+        std::size_t at, count;
+        char byte;
+        const char* said;
+    } cases[] = {
+        {second + L::CharOffset, 1, '\0', "第 2 条记录的汉字"},                    // no character
+        {second + L::CharOffset + 1, 1, '\0', "第 2 条记录的汉字"},                // half of one
+        {second + L::CharOffset + 2, 1, 'x', "第 2 条记录的汉字"},                 // more than one
+        {second + L::ReadingsOffset, 1, 'Y', "第 2 条记录的拼音"},                 // a capital
+        {second + L::ReadingsOffset, L::ReadingsWidth, 'a', "第 2 条记录的拼音"},  // no end
+        {second + L::RadicalOffset, 1, 'x', "第 2 条记录的部首"},
+        {second + L::StrokesOffset, 1, '\0', "第 2 条记录的笔画数"},
+        {second + L::StrokesOffset, 1, '\x46', "第 2 条记录的笔画数"},  // 70
+    };
+    for (const Case& c : cases) {
+        std::string bad = good;
+        bad.replace(c.at, c.count, std::string(c.count, c.byte));
+        const std::string why = CheckRavOdiIndex(bad);
+        EXPECT_NE(why.find(c.said), std::string::npos) << c.said << ": " << why;
+    }
+    std::string last = good;
+    last[last.size() - RavOdiRecordSize + L::StrokesOffset] = 69;  // the most a character has
+    EXPECT_EQ(CheckRavOdiIndex(last), "");
 }
 
 TEST(CharScan, FindsInFileOrderPumpsEveryRecordAndZeroesShortReads) {

@@ -35,16 +35,30 @@ bool IsOneCharacter(std::string_view s) {
 
 std::string CheckRavOdiIndex(std::string_view bytes) {
     if (std::string p = SizeProblem(bytes, RavOdiRecordCount, RavOdiRecordSize); !p.empty()) return p;
-    RavOdiRecord r;
+    using L = RavOdiLayout;
+    // Read in place, byte by byte: every look-up from the command line checks the whole file.
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::size_t n = 0; n < static_cast<std::size_t>(RavOdiRecordCount); ++n) {
-        std::memcpy(r.data(), bytes.data() + n * RavOdiRecordSize, r.size());
-        if (!IsOneCharacter(RecordCharacter(r))) return BadRecord(n + 1, "的汉字不是一个可读的 GBK 汉字");
-        const std::string_view readings = RecordReadings(r);
-        bool letters = readings.size() < RavOdiLayout::ReadingsWidth;
-        for (char c : readings) letters = letters && ((c >= 'a' && c <= 'z') || c == ',');
+        const unsigned char* r = data + n * RavOdiRecordSize;
+        // The character: one GBK pair and its NUL.
+        if (r[L::CharOffset + 2] != 0 || !gbk::IsGbkPair(r[L::CharOffset], r[L::CharOffset + 1]))
+            return BadRecord(n + 1, "的汉字不是一个可读的 GBK 汉字");
+        // The readings: lower-case letters and commas, ended by a NUL within the field.
+        bool letters = false;
+        for (std::size_t i = 0; i < L::ReadingsWidth; ++i) {
+            const unsigned char c = r[L::ReadingsOffset + i];
+            if (c == 0) {
+                letters = true;
+                break;
+            }
+            if (!((c >= 'a' && c <= 'z') || c == ',')) break;
+        }
         if (!letters) return BadRecord(n + 1, "的拼音不是小写字母");
-        if (!IsBuShou(RecordRadical(r))) return BadRecord(n + 1, "的部首不在部首表中");
-        if (RecordStrokes(r) < 1 || RecordStrokes(r) > 69) return BadRecord(n + 1, "的笔画数不在 1 到 69 之间");
+        std::size_t radical = 0;
+        while (radical < L::RadicalWidth && r[L::RadicalOffset + radical] != 0) ++radical;
+        if (!IsBuShou({reinterpret_cast<const char*>(r + L::RadicalOffset), radical}))
+            return BadRecord(n + 1, "的部首不在部首表中");
+        if (r[L::StrokesOffset] < 1 || r[L::StrokesOffset] > 69) return BadRecord(n + 1, "的笔画数不在 1 到 69 之间");
     }
     return {};
 }
