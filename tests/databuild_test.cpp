@@ -936,6 +936,11 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             {"〔灵～〕见灵”。", "〔灵～〕见“灵”。"},  // 见 pointing to another entry
             {"(1)(字源见重”zhòng)", "(1)(字源见“重”zhòng)"},
             {"后来用司空见惯”表示", "后来用司空见惯”表示"},  // 见 inside a phrase
+            // After a phrase that gives a name, the name, known or not.
+            {"亦称博爱主义”。也叫电价键”", "亦称“博爱主义”。也叫“电价键”"},
+            {"(2)亦作相倚为命”", "(2)亦作“相倚为命”"},
+            {"(4)俗称雷击为劈”", "(4)俗称雷击为“劈”"},  // 称 X 为 Y names Y
+            {"如手头松”", "如手头松”"},                 // after 如 the quotation may be a part
         },
         [&](std::string& t) { QuoteNamedWords(t, isWord); });
 }

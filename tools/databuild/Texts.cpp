@@ -546,6 +546,12 @@ int QuoteNamedIdioms(std::string& text, const std::function<bool(const std::stri
     });
 }
 
+// Phrases after which a name is given.
+constexpr std::u32string_view kNaming[] = {U"亦称", U"也称", U"又称", U"俗称", U"简称", U"通称", U"统称",
+                                           U"合称", U"总称", U"省称", U"全称", U"古称", U"旧称", U"今称",
+                                           U"亦作", U"也作", U"又作", U"或作", U"写作", U"读作", U"也叫",
+                                           U"又叫", U"叫做", U"叫作", U"称为", U"称作", U"亦名", U"又名"};
+
 // What follows “X” after 与 when it names a character: a relation, not the end of a passage.
 constexpr std::string_view kRelations[] = {"相", "、", "或", "有关", "连用", "通", "常常", "会合", "等"};
 
@@ -557,6 +563,20 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
             if (before[n - k - 1] == U'、' && before[n - k - 2] == U'”') return k;
         const Name word = NameAtEnd(before, 2, 8, isWord, U"同作称即见为与叫指通：，。；（");
         if (word.found) return word.quoted;
+        // After a phrase that gives a name (亦称, 也叫, 简称, 又作…) the run of characters before
+        // the ” is that name, known or not: 亦称博爱主义” is 亦称“博爱主义”. (After 如 the quotation
+        // is as often a part of the example: 如山东有抱犊崮”, 如借公”为功”.)
+        for (std::size_t k = 1; k <= 8 && k < n && IsHan(before[n - k]); ++k) {
+            const std::u32string_view lead(before.data(), n - k);
+            if (std::none_of(std::begin(kNaming), std::end(kNaming),
+                             [&](std::u32string_view v) { return lead.ends_with(v); }))
+                continue;
+            // 称 X 为 Y names Y: 俗称雷击为劈” is 俗称雷击为“劈”.
+            if (lead.ends_with(U"称"))
+                for (std::size_t m = 1; m + 1 < k; ++m)
+                    if (before[n - m - 1] == U'为') return m;
+            return k;
+        }
         // A single character; after 与 only where a relation follows (与“近”相对, 与“死”有关,
         // 与“来”、“去”连用): 吾谁与归”。 closes a passage.
         static constexpr std::u32string_view kBeforeChar = U"同与通作即";
