@@ -940,7 +940,8 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             {"亦称博爱主义”。也叫电价键”", "亦称“博爱主义”。也叫“电价键”"},
             {"(2)亦作相倚为命”", "(2)亦作“相倚为命”"},
             {"(4)俗称雷击为劈”", "(4)俗称雷击为“劈”"},  // 称 X 为 Y names Y
-            {"如手头松”", "如手头松”"},                 // after 如 the quotation may be a part
+            {"(4)假借为憭”。明白", "(4)假借为“憭”。明白"},
+            {"如手头松”", "如手头松”"},  // after 如 the quotation may be a part
         },
         [&](std::string& t) { QuoteNamedWords(t, isWord); });
 }

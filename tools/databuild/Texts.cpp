@@ -547,10 +547,10 @@ int QuoteNamedIdioms(std::string& text, const std::function<bool(const std::stri
 }
 
 // Phrases after which a name is given.
-constexpr std::u32string_view kNaming[] = {U"亦称", U"也称", U"又称", U"俗称", U"简称", U"通称", U"统称",
-                                           U"合称", U"总称", U"省称", U"全称", U"古称", U"旧称", U"今称",
-                                           U"亦作", U"也作", U"又作", U"或作", U"写作", U"读作", U"也叫",
-                                           U"又叫", U"叫做", U"叫作", U"称为", U"称作", U"亦名", U"又名"};
+constexpr std::u32string_view kNaming[] = {
+    U"亦称", U"也称", U"又称", U"俗称", U"简称",   U"通称", U"统称", U"合称", U"总称", U"省称", U"全称", U"古称",
+    U"旧称", U"今称", U"亦作", U"也作", U"又作",   U"或作", U"写作", U"读作", U"也叫", U"又叫", U"叫做", U"叫作",
+    U"称为", U"称作", U"亦名", U"又名", U"假借为", U"古同", U"本作", U"今作", U"简作", U"旧作"};
 
 // What follows “X” after 与 when it names a character: a relation, not the end of a passage.
 constexpr std::string_view kRelations[] = {"相", "、", "或", "有关", "连用", "通", "常常", "会合", "等"};
