@@ -29,14 +29,25 @@ void TProgressBar::SetPosition(int v) {
 
 void TProgressBar::paintEvent(QPaintEvent*) {
     ++repaints_;
-    QPainter p(this);
     QStyleOptionProgressBar o;
     o.initFrom(this);
     o.minimum = min_;
     o.maximum = max_;
     o.progress = std::clamp(pos_, min_, max_);
     o.textVisible = false;
-    style()->drawControl(QStyle::CE_ProgressBar, &o, &p, this);
+    const qreal ratio = devicePixelRatioF();
+    const Drawn now{min_, max_, o.progress, o.state, o.palette.cacheKey()};
+    if (drawn_.isNull() || drawn_.deviceIndependentSize() != QSizeF(size()) || drawn_.devicePixelRatio() != ratio ||
+        !(drawnFor_ == now)) {
+        drawn_ = QPixmap(size() * ratio);
+        drawn_.setDevicePixelRatio(ratio);
+        drawn_.fill(Qt::transparent);
+        QPainter cp(&drawn_);
+        style()->drawControl(QStyle::CE_ProgressBar, &o, &cp, this);
+        drawnFor_ = now;
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, drawn_);
 }
 
 }  // namespace qj::forms

@@ -1,6 +1,8 @@
 #pragma once
 // The scans' progress bar, cheap enough to be told every record.
 #include <QElapsedTimer>
+#include <QPixmap>
+#include <QStyle>
 #include <QWidget>
 
 namespace qj::forms {
@@ -31,6 +33,15 @@ private:
     int min_ = 0, max_ = 100, pos_ = 0;
     long long repaints_ = 0;
     QElapsedTimer clock_;
+    // The bar as last drawn, and what it was drawn for: after every search the bar is full
+    // again, and the style's striped fill is most of what painting the window's result costs.
+    QPixmap drawn_;
+    struct Drawn {
+        int min = 0, max = 0, progress = -1;
+        QStyle::State state;
+        qint64 palette = 0;
+        bool operator==(const Drawn&) const = default;
+    } drawnFor_;
 };
 
 }  // namespace qj::forms
