@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 
 #include "QtText.h"
 
@@ -54,9 +56,28 @@ public:
         if (text.isEmpty()) return;
         p->setPen(o.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         p->setFont(o.font);
-        p->drawText(o.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        // Each text laid out once: a grid repaints the same few characters after every search.
+        if (o.font != font_) {
+            laidOut_.clear();
+            font_ = o.font;
+        }
+        auto it = laidOut_.find(text);
+        if (it == laidOut_.end()) {
+            if (laidOut_.size() > 4096) laidOut_.clear();
+            QStaticText st(text);
+            st.setTextFormat(Qt::PlainText);
+            st.prepare(QTransform(), o.font);
+            it = laidOut_.insert(text, st);
+        }
+        const QRect r = o.rect.adjusted(2, 0, 0, 0);
+        const QSizeF size = it->size();
+        p->drawStaticText(QPointF(r.left(), r.top() + (r.height() - size.height()) / 2), *it);
     }
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex&) const override { return o.rect.size(); }
+
+private:
+    mutable QFont font_;
+    mutable QHash<QString, QStaticText> laidOut_;
 };
 
 }  // namespace
