@@ -918,6 +918,21 @@ TEST(Texts, AnIdiomNamedInATextGetsBackItsOpeningQuote) {
     }
 }
 
+TEST(Texts, ACommentaryAfterACitationGetsBackItsColonAndQuote) {
+    ExpectEachMended(
+        {
+            {"勇胆猛戾。--《荀子·脩身》。注有胆气也。”", "勇胆猛戾。--《荀子·脩身》。注：“有胆气也。”"},
+            {"巧言令色。--《论语·学而》。集解令色，善其颜色。”", "巧言令色。--《论语·学而》。集解：“令色，善其颜色。”"},
+            {"--《说文》。段玉裁注今俗谓一滴为一涿。”", "--《说文》。段玉裁注：“今俗谓一滴为一涿。”"},
+            {"--《汉书》。师古曰人所聚曰屯。”", "--《汉书》。师古曰：“人所聚曰屯。”"},
+            {"--《诗》。传论难曰语。”", "--《诗》。传论难曰语。”"},                      // 曰 inside the note
+            {"--《史记》。裴驷集解引服虔荜露。”", "--《史记》。裴驷集解引服虔荜露。”"},  // whom it quotes
+            {"--《荀子》。注“有胆气也。”", "--《荀子》。注“有胆气也。”"},                // its quote is there
+            {"金石丝竹，乐之器也。谓弦也。”--《礼记》", "金石丝竹，乐之器也。谓弦也。”--《礼记》"},
+        },
+        [](std::string& t) { RestoreCommentaryQuote(t); });
+}
+
 TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
     const std::set<std::string> words = {"狸子", "狸猫", "即使", "鸦片", "逶迤"};
     const auto isWord = [&](const std::string& w) { return words.count(w) > 0; };

@@ -208,7 +208,10 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.gluedAfter += HasGluedSense(c.jijie);
     }
     for (std::string& l : c.jijie) r.quotesMendedBasic += s.quotes.Mend(l);
-    for (std::string& l : c.xiangjie) r.quotesMendedDetail += s.quotes.Mend(l);
+    for (std::string& l : c.xiangjie) {
+        r.quotesMendedDetail += s.quotes.Mend(l);
+        r.commentaryQuotes += RestoreCommentaryQuote(l);
+    }
     const auto isWord = [&s](const std::string& w) { return s.wordList.HasWord(w); };
     for (auto* text : {&c.jijie, &c.xiangjie})
         for (std::string& l : *text) r.wordsQuoted += QuoteNamedWords(l, isWord);

@@ -439,6 +439,44 @@ bool RestoreTitleColon(std::string& source) {
     return true;
 }
 
+bool RestoreCommentaryQuote(std::string& line) {
+    const std::vector<char32_t> cps = utf8::Decode(line);
+    if (cps.empty() || cps.back() != U'”' || std::find(cps.begin(), cps.end(), U'“') != cps.end()) return false;
+    // The citation's end, then the commentator's name (up to four characters) and the kind of
+    // note: 》。注, 》。段玉裁注, 》。师古曰, 》。索隐.
+    static constexpr std::u32string_view kinds[] = {U"注", U"疏", U"笺", U"索隐", U"正义", U"集解", U"曰"};
+    for (std::size_t i = 1; i + 1 < cps.size(); ++i) {
+        if (cps[i - 1] != U'》' || cps[i] != U'。') continue;
+        for (std::size_t name = 0; name <= 4; ++name) {
+            const std::size_t k = i + 1 + name;
+            if (k >= cps.size()) break;
+            if (name > 0 && !IsHan(cps[k - 1])) break;
+            for (const std::u32string_view kind : kinds) {
+                // 曰 after a name only (师古曰), not after a note's own kind (传论难曰语 is 传：“论难曰语”).
+                if (kind == U"曰" &&
+                    (name == 0 || std::any_of(cps.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                              cps.begin() + static_cast<std::ptrdiff_t>(k), [](char32_t c) {
+                                                  return U"传注疏笺"sv.find(c) != std::u32string_view::npos;
+                                              })))
+                    continue;
+                const std::size_t body = k + kind.size();
+                if (body >= cps.size() - 1 || std::u32string_view(cps.data() + k, kind.size()) != kind) continue;
+                // The note begins with its text, not with whom it quotes (集解引服虔…) or a mark.
+                if (cps[body] == U'引' || !IsHan(cps[body])) return false;
+                if (std::find(cps.begin() + static_cast<std::ptrdiff_t>(body), cps.end() - 1, U'”') != cps.end() - 1)
+                    return false;
+                std::vector<char32_t> out(cps.begin(), cps.begin() + static_cast<std::ptrdiff_t>(body));
+                out.push_back(U'：');
+                out.push_back(U'“');
+                out.insert(out.end(), cps.begin() + static_cast<std::ptrdiff_t>(body), cps.end());
+                line = utf8::Encode(out);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 int DropRepeatedLines(std::vector<std::string>& lines) {
     const std::size_t before = lines.size();
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());

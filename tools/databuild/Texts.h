@@ -81,6 +81,9 @@ int CapitaliseElementSymbols(std::string& line);
 // closes with ” and nothing opens it. A passage that begins with two numerals or more is
 // left, since it cannot be told from a bare chapter (七四). Returns whether it mended.
 bool RestoreTitleColon(std::string& source);
+// A commentary's quotation after a citation that lost its "：“" (勇胆猛戾。--《荀子·脩身》。注有胆气也。”
+// → 注：“有胆气也。”; 》。师古曰…”, 》。索隐…”); true when mended.
+bool RestoreCommentaryQuote(std::string& line);
 
 // An orphan ” that closes the name of an idiom ("同杞人忧天”", "亦作同心协济”", "，无伤大雅”")
 // gets back its “ before the name: the longest idiom of four characters or more that ends at
