@@ -211,6 +211,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
     for (std::string& l : c.xiangjie) {
         r.quotesMendedDetail += s.quotes.Mend(l);
         r.commentaryQuotes += RestoreCommentaryQuote(l);
+        r.speechQuotes += RestoreSpeechQuote(l);
     }
     const auto isWord = [&s](const std::string& w) { return s.wordList.HasWord(w); };
     for (auto* text : {&c.jijie, &c.xiangjie})

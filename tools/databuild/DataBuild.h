@@ -77,6 +77,7 @@ struct BuildReport {
     int simplifiedCharacters = 0;  // lines of the table of single characters
     int wordsQuoted = 0;           // 亦称狸子” given back its “
     int commentaryQuotes = 0;      // 》。注有胆气也。” given back its ：“
+    int speechQuotes = 0;          // 子曰见贤思齐焉。”--《论语》 given back its ：“
     std::size_t idiomCount = 0, fullList = 0, miniList = 0;
     std::string firstIdiom, lastIdiom;
     int idiomSyllablesOutsideBefore = 0, idiomStarsBefore = 0, idiomPrivateUseBefore = 0;

@@ -443,8 +443,8 @@ bool RestoreCommentaryQuote(std::string& line) {
     const std::vector<char32_t> cps = utf8::Decode(line);
     if (cps.empty() || cps.back() != U'”' || std::find(cps.begin(), cps.end(), U'“') != cps.end()) return false;
     // The citation's end, then the commentator's name (up to four characters) and the kind of
-    // note: 》。注, 》。段玉裁注, 》。师古曰, 》。索隐.
-    static constexpr std::u32string_view kinds[] = {U"注", U"疏", U"笺", U"索隐", U"正义", U"集解", U"曰"};
+    // note: 》。注, 》。段玉裁注, 》。毛传, 》。师古曰, 》。索隐.
+    static constexpr std::u32string_view kinds[] = {U"注", U"疏", U"笺", U"传", U"索隐", U"正义", U"集解", U"曰"};
     for (std::size_t i = 1; i + 1 < cps.size(); ++i) {
         if (cps[i - 1] != U'》' || cps[i] != U'。') continue;
         for (std::size_t name = 0; name <= 4; ++name) {
@@ -475,6 +475,25 @@ bool RestoreCommentaryQuote(std::string& line) {
         }
     }
     return false;
+}
+
+bool RestoreSpeechQuote(std::string& line) {
+    const std::vector<char32_t> cps = utf8::Decode(line);
+    if (std::find(cps.begin(), cps.end(), U'“') != cps.end()) return false;
+    // The quotation ends at the first ”, right before the citation's dash.
+    const auto close = std::find(cps.begin(), cps.end(), U'”');
+    if (close == cps.end() || close + 1 == cps.end() || *(close + 1) != U'-') return false;
+    // The speech begins after the first 曰, or after a book's 云 (《纂要》云日在午曰亭…).
+    auto say = cps.begin();
+    for (; say != close; ++say)
+        if (*say == U'曰' || (*say == U'云' && say != cps.begin() && *(say - 1) == U'》')) break;
+    if (say == close || close - say < 4 || !IsHan(*(say + 1))) return false;
+    std::vector<char32_t> out(cps.begin(), say + 1);
+    out.push_back(U'：');
+    out.push_back(U'“');
+    out.insert(out.end(), say + 1, cps.end());
+    line = utf8::Encode(out);
+    return true;
 }
 
 int DropRepeatedLines(std::vector<std::string>& lines) {

@@ -84,6 +84,9 @@ bool RestoreTitleColon(std::string& source);
 // A commentary's quotation after a citation that lost its "：“" (勇胆猛戾。--《荀子·脩身》。注有胆气也。”
 // → 注：“有胆气也。”; 》。师古曰…”, 》。索隐…”); true when mended.
 bool RestoreCommentaryQuote(std::string& line);
+// A speech quoted in a citation line that lost its "：“" (子曰见贤思齐焉。”--《论语·里仁》 → 子曰：“见贤思齐焉。”);
+// true when mended.
+bool RestoreSpeechQuote(std::string& line);
 
 // An orphan ” that closes the name of an idiom ("同杞人忧天”", "亦作同心协济”", "，无伤大雅”")
 // gets back its “ before the name: the longest idiom of four characters or more that ends at
