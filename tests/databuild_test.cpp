@@ -966,7 +966,16 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             {"(2)亦作相倚为命”", "(2)亦作“相倚为命”"},
             {"(4)俗称雷击为劈”", "(4)俗称雷击为“劈”"},  // 称 X 为 Y names Y
             {"(4)假借为憭”。明白", "(4)假借为“憭”。明白"},
-            {"如手头松”", "如手头松”"},  // after 如 the quotation may be a part
+            // What is said of a term after it: a character after a mark or a leading word, a term
+            // after a mark.
+            {"象鼻形。自”是汉字的一个部首", "象鼻形。“自”是汉字的一个部首"},
+            {"～溜（溜”读轻声）", "～溜（“溜”读轻声）"},
+            {"同本义。跟俯”相对", "同本义。跟“俯”相对"},
+            {"[flu] 流行性感冒”的简称", "[flu] “流行性感冒”的简称"},
+            {"另册（跟正册”相对）", "另册（跟“正册”相对）"},
+            {"后用葑菲”表示", "后用葑菲”表示"},  // two characters after a leading word: no sure start
+            {"”的简称", "”的简称"},              // nothing before it
+            {"如手头松”", "如手头松”"},          // after 如 the quotation may be a part
         },
         [&](std::string& t) { QuoteNamedWords(t, isWord); });
 }

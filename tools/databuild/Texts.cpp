@@ -620,6 +620,32 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
             if (before[n - k - 1] == U'、' && before[n - k - 2] == U'”') return k;
         const Name word = NameAtEnd(before, 2, 8, isWord, U"同作称即见为与叫指通：，。；（");
         if (word.found) return word.quoted;
+        // What is said of a term after its ” says it was quoted: 马”是汉字, 怔”读轻声, 从片”的字,
+        // 跟俯”相对 (a character after a mark or a word that leads to it), 流行性感冒”的简称 (a term
+        // after a mark).
+        if (n > 0 && IsHan(before.back())) {
+            static constexpr std::string_view kOfACharacter[] = {
+                "是汉字", "的本字", "的简化", "读轻声", "的字",   "字，",   "字。",   "字；",   "表示",   "相对",
+                "的写法", "的古字", "的俗字", "的异体", "的繁体", "的借字", "的误字", "的省写", "的简称", "的略语"};
+            static constexpr std::string_view kOfATerm[] = {"的简称", "的略语", "的意译", "的音译",
+                                                            "的省称", "的合音", "相对"};
+            static constexpr std::u32string_view kMarks = U"，。、；：（）［］[]∶ 　";
+            static constexpr std::u32string_view kLeads = U"从用以为作同与即称把将如叫像跟和是个有造书文自一";
+            const auto said = [&](const auto& list) {
+                return std::any_of(std::begin(list), std::end(list),
+                                   [&](std::string_view x) { return after.starts_with(x); });
+            };
+            if (said(kOfACharacter) && (n == 1 || kMarks.find(before[n - 2]) != std::u32string_view::npos ||
+                                        kLeads.find(before[n - 2]) != std::u32string_view::npos))
+                return 1;
+            if (said(kOfATerm)) {
+                std::size_t k = 0;
+                while (k < n && IsHan(before[n - 1 - k])) ++k;
+                // A leading word stays outside: 另册（跟正册”相对 is 跟“正册”.
+                if (k >= 2 && k <= 6 && (k == n || kMarks.find(before[n - 1 - k]) != std::u32string_view::npos))
+                    return k > 2 && kLeads.find(before[n - k]) != std::u32string_view::npos ? k - 1 : k;
+            }
+        }
         // After a phrase that gives a name (亦称, 也叫, 简称, 又作…) the run of characters before
         // the ” is that name, known or not: 亦称博爱主义” is 亦称“博爱主义”. (After 如 the quotation
         // is as often a part of the example: 如山东有抱犊崮”, 如借公”为功”.)
