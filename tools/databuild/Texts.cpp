@@ -59,6 +59,10 @@ char32_t NormalForm(char32_t c) {
 }
 
 bool IsLatin(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// A Chinese character or mark, of the kind a sentence's punctuation stands beside.
+bool IsChineseText(char32_t c) {
+    return IsChineseSide(c) || std::u32string_view(U"，。、；：！？…—").find(c) != std::u32string_view::npos;
+}
 bool IsAsciiAlnum(char32_t c) { return IsLatin(c) || (c >= '0' && c <= '9'); }
 
 // A mark a quotation ends before, or a place one begins after.
@@ -105,10 +109,7 @@ int MendLoneQuotes(std::vector<char32_t>& cps) {
         if (cps[i] == U'”') open = false;
         if (cps[i] != '"') continue;
         const char32_t before = i > 0 ? cps[i - 1] : U' ', after = i + 1 < cps.size() ? cps[i + 1] : U' ';
-        const auto chinese = [](char32_t c) {
-            return IsChineseSide(c) || std::u32string_view(U"，。、；：！？…").find(c) != std::u32string_view::npos;
-        };
-        if (!chinese(before) && !chinese(after)) continue;
+        if (!IsChineseText(before) && !IsChineseText(after)) continue;
         bool closes = open;
         if (IsStop(before) || (EndsQuoteBefore(after) && !BeginsQuoteAfter(before))) closes = true;
         else if (BeginsQuoteAfter(before) || i == 0) closes = false;
@@ -154,12 +155,9 @@ int MendPunctuation(std::string& line) {
     }
     // A mark touching Chinese text on one side is the sentence's own, whatever stands on the
     // other: a formula (气体co,燃烧时), a dash before a citation (不复返,--唐), the line's end.
-    const auto chinese = [](char32_t c) {
-        return IsChineseSide(c) || std::u32string_view(U"，。、；：！？…—").find(c) != std::u32string_view::npos;
-    };
     for (std::size_t i = 0; i < cps.size(); ++i) {
         const char32_t f = FullWidth(cps[i]);
-        if (f && ((i > 0 && chinese(cps[i - 1])) || (i + 1 < cps.size() && chinese(cps[i + 1])))) {
+        if (f && ((i > 0 && IsChineseText(cps[i - 1])) || (i + 1 < cps.size() && IsChineseText(cps[i + 1])))) {
             cps[i] = f;
             ++changed;
         }
@@ -383,7 +381,7 @@ int CapitaliseElementSymbols(std::string& line) {
     const std::size_t element = line.find("元素");
     if (element == std::string::npos) return 0;
     int changed = 0;
-    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isLetter = [](char c) { return IsLatin(static_cast<unsigned char>(c)); };
     for (std::size_t at = line.find("符号", element); at != std::string::npos; at = line.find("符号", at + 1)) {
         std::size_t b = at + std::string_view("符号").size();
         for (const std::string_view joint : {"为", "是", "：", ":", " "})  // 符号为mn, 符号：mn
@@ -404,6 +402,19 @@ int CapitaliseElementSymbols(std::string& line) {
     }
     return changed;
 }
+
+namespace {
+
+// The text with "：“" before position `at`, resumed from `resume` (past a colon that stayed).
+std::string WithColonQuote(const std::vector<char32_t>& cps, std::size_t at, std::size_t resume) {
+    std::vector<char32_t> out(cps.begin(), cps.begin() + static_cast<std::ptrdiff_t>(at));
+    out.push_back(U'：');
+    out.push_back(U'“');
+    out.insert(out.end(), cps.begin() + static_cast<std::ptrdiff_t>(resume), cps.end());
+    return utf8::Encode(out);
+}
+
+}  // namespace
 
 bool RestoreTitleColon(std::string& source) {
     const std::vector<char32_t> cps = utf8::Decode(source);
@@ -430,12 +441,8 @@ bool RestoreTitleColon(std::string& source) {
     auto r = p;
     while (r != close && U"〇零一二三四五六七八九十0123456789"sv.find(*r) != std::u32string_view::npos) ++r;
     if (p == close || r - p >= 2) return false;
-    std::vector<char32_t> out(cps.begin(), p);
-    if (*p == U'：') ++p;  // the colon stayed, the quote went
-    out.push_back(U'：');
-    out.push_back(U'“');
-    out.insert(out.end(), p, cps.end());
-    source = utf8::Encode(out);
+    const auto at = static_cast<std::size_t>(p - cps.begin());
+    source = WithColonQuote(cps, at, *p == U'：' ? at + 1 : at);  // the colon stayed, the quote went
     return true;
 }
 
@@ -465,11 +472,7 @@ bool RestoreCommentaryQuote(std::string& line) {
                 if (cps[body] == U'引' || !IsHan(cps[body])) return false;
                 if (std::find(cps.begin() + static_cast<std::ptrdiff_t>(body), cps.end() - 1, U'”') != cps.end() - 1)
                     return false;
-                std::vector<char32_t> out(cps.begin(), cps.begin() + static_cast<std::ptrdiff_t>(body));
-                out.push_back(U'：');
-                out.push_back(U'“');
-                out.insert(out.end(), cps.begin() + static_cast<std::ptrdiff_t>(body), cps.end());
-                line = utf8::Encode(out);
+                line = WithColonQuote(cps, body, body);
                 return true;
             }
         }
@@ -488,11 +491,8 @@ bool RestoreSpeechQuote(std::string& line) {
     for (; say != close; ++say)
         if (*say == U'曰' || (*say == U'云' && say != cps.begin() && *(say - 1) == U'》')) break;
     if (say == close || close - say < 4 || !IsHan(*(say + 1))) return false;
-    std::vector<char32_t> out(cps.begin(), say + 1);
-    out.push_back(U'：');
-    out.push_back(U'“');
-    out.insert(out.end(), say + 1, cps.end());
-    line = utf8::Encode(out);
+    const auto at = static_cast<std::size_t>(say + 1 - cps.begin());
+    line = WithColonQuote(cps, at, at);
     return true;
 }
 
