@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "Controls.h"
+#include "Pictures.h"
 #include "DockPage.h"
 #include "ProgressBar.h"
 #include "UntBiShun.h"
@@ -35,7 +36,10 @@
 
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 #include <QApplication>
 #include <QClipboard>
@@ -641,6 +645,53 @@ TEST(Controls, TheGridKeepsItsCurrentCellAndTheBarShowsItsLastPosition) {
     bar.SetPosition(601);  // the same pixel: nothing to paint
     QApplication::processEvents();
     EXPECT_LE(bar.Repaints(), painted + 2);
+}
+
+TEST(Controls, PicturesAndTheStylesOwnDrawingsLookAsWhatTheyReplace) {
+    // The bare pixels read back as the PNG of the same picture.
+    const QImage png(QStringLiteral(":/pictures/qingjian-32x32.png"));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(Picture(QStringLiteral("qingjian"), 32, 32).toImage().convertToFormat(png.format()), png);
+    for (auto [name, w, h] : {std::tuple{"tab-dict", 16, 16},
+                              {"tab-idiom", 16, 16},
+                              {"tab-chain", 16, 16},
+                              {"find", 16, 16},
+                              {"binoculars", 16, 15},
+                              {"more", 16, 10}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Picture(QString::fromLatin1(name), w, h).size(), QSize(w, h));
+    }
+    EXPECT_TRUE(Picture(QStringLiteral("none"), 16, 16).isNull());
+
+    UseProgramStyle();
+    EXPECT_FALSE(QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).isNull());
+    // The group box frame, ours against Fusion's own, titled or not: the same to the eye.
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_TRUE(fusion);
+    for (const char* title : {"title", ""}) {
+        SCOPED_TRACE(title);
+        QGroupBox box(QString::fromLatin1(title));
+        box.setFont(SongTi(13));
+        box.resize(200, 100);
+        QStyleOptionFrame o;
+        o.initFrom(&box);
+        QImage ours(box.size(), QImage::Format_ARGB32_Premultiplied), theirs = ours;
+        for (auto [image, style] : {std::pair{&ours, QApplication::style()}, {&theirs, fusion.get()}}) {
+            image->fill(QColor(0xef, 0xef, 0xef));
+            QPainter p(image);
+            style->drawPrimitive(QStyle::PE_FrameGroupBox, &o, &p, &box);
+        }
+        int most = 0, lines = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
+                most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))});
+                lines += x == 100 && qRed(b) < 0xe0;
+            }
+        EXPECT_EQ(lines, 2);  // Fusion's frame is there to compare: its top and bottom lines
+        EXPECT_LE(most, 16);
+    }
 }
 
 TEST_F(Window, SplitterShutsTheGridAndAShutGridComesBackAt30) {

@@ -1,7 +1,8 @@
 #include "Controls.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <QGroupBox>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 
@@ -12,23 +13,51 @@ namespace qj::forms {
 
 namespace {
 
-// Pick-only lists drop down as lists: the menu the style would open instead ignores the
-// number of visible entries and the row height.
-class TListStyle : public QProxyStyle {
+// The program's style, over the one the desktop or the user picked: pick-only lists drop down
+// as lists (the menu the style would open instead ignores the number of visible entries and
+// the row height). The menu bar's button for menus that do not fit and Fusion's group box
+// frame are drawn by us: the style's are PNG files, and the first PNG read loads every image
+// decoder Qt has, SVG's and its library among them, on the way to the first window.
+class TProgramStyle : public QProxyStyle {
 public:
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        if (e == PE_FrameGroupBox && baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+            return DrawGroupBoxFrame(o, p, w);
+        QProxyStyle::drawPrimitive(e, o, p, w);
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
         return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, o, w, r);
     }
-};
-
-QStyle* ListStyle() {
-    static QPointer<TListStyle> style;
-    if (!style) {
-        style = new TListStyle;
-        style->setParent(qApp);
+    QIcon standardIcon(StandardPixmap p, const QStyleOption* o, const QWidget* w) const override {
+        if (p == SP_ToolBarHorizontalExtensionButton && !(w ? w->isRightToLeft() : QGuiApplication::isRightToLeft()))
+            return QIcon(Picture(QStringLiteral("more"), 16, 10));
+        return QProxyStyle::standardIcon(p, o, w);
     }
-    return style;
-}
+
+private:
+    // Fusion's frame: a faint rounded line, a fainter one inside it, a trace of shade within,
+    // below the title's line.
+    void DrawGroupBoxFrame(const QStyleOption* o, QPainter* p, const QWidget* w) const {
+        const auto* box = qobject_cast<const QGroupBox*>(w);
+        const int titleMargin = 3;
+        const int top = box && !box->isCheckable() && box->title().isEmpty()
+                            ? titleMargin
+                            : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), o->fontMetrics.height()) + titleMargin;
+        const QRectF line = QRectF(o->rect.adjusted(0, top, 0, 0)).adjusted(1.5, 1.5, -0.5, -0.5);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(0, 0, 0, 3));
+        p->drawRoundedRect(line, 1.2, 1.2);
+        p->setBrush(Qt::NoBrush);
+        p->setPen(QPen(QColor(0, 0, 0, 5), 1));
+        p->drawRoundedRect(line.adjusted(1, 1, -1, -1), 1.2, 1.2);
+        p->setPen(QPen(QColor(0x75, 0x75, 0x75, 0x32), 1));
+        p->drawRoundedRect(line, 1.2, 1.2);
+        p->restore();
+    }
+};
 
 class TRowDelegate : public QStyledItemDelegate {
 public:
@@ -43,9 +72,13 @@ private:
 
 }  // namespace
 
+void UseProgramStyle() {
+    if (!dynamic_cast<TProgramStyle*>(QApplication::style())) QApplication::setStyle(new TProgramStyle);
+}
+
 QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, int visibleItems, int rowHeight) {
+    UseProgramStyle();
     auto* c = Named(new QComboBox(parent), name);
-    c->setStyle(ListStyle());
     c->setGeometry(geometry);
     c->setEditable(false);
     c->setMaxVisibleItems(visibleItems);

@@ -15,6 +15,10 @@
 
 namespace qj::forms {
 
+// Puts the program's style over the application's, once; a window calls it before it makes
+// its first control.
+void UseProgramStyle();
+
 // The factory of the windows' controls: named, placed, in the program's looks.
 // A pick-only list showing visibleItems entries when dropped down, rowHeight pixels each
 // (0: the font's).

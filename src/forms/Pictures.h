@@ -1,5 +1,5 @@
 #pragma once
-// Our own pictures, drawn as SVG and rendered to PNG at build time at the sizes the windows use.
+// Our own pictures, drawn as SVG and rendered at build time at the sizes the windows use.
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -7,6 +7,7 @@
 namespace qj::forms {
 
 QPixmap Picture(const QString& name, int width, int height);  // name without ".svg"
-QIcon AppIcon();                                              // 16 x 16 to 256 x 256
+QIcon AppIcon();
+// 16 x 16 to 256 x 256
 
 }  // namespace qj::forms

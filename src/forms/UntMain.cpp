@@ -46,6 +46,7 @@ TFrmMain::TFrmMain(MainEnvironment env, QWidget* owner)
     : QMainWindow(owner),
       env_(std::move(env)),
       runs_(std::make_unique<TSearchRuns>([this] { Pump(); }, [this] { return bool(ProcessMessages); })) {
+    UseProgramStyle();
     setObjectName("FrmMain");
     setFont(SongTi(13));
     setWindowTitle(FromGbk(Caption()));
