@@ -693,6 +693,18 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"害", "(7)妒忌上官大夫与之同列，争宠而心～其能”。", "(7)妒忌上官大夫与之同列，争宠而心～其能”。",
                   ColonRepair::Left},
              Case{"运", "4.所谓“命中注定的遭遇”相信～气。", "4.所谓“命中注定的遭遇”相信～气。", ColonRepair::Left},
+             // one-character synonyms end the definition; a longer item may begin the example
+             Case{"捣", "(1)砸，舂～米。～蒜。", "(1)砸，舂：～米。～蒜。", ColonRepair::AfterSynonyms},
+             Case{"回", "返，还，归～家乡。", "返，还，归：～家乡。", ColonRepair::AfterSynonyms},
+             Case{"冻", "感到寒冷或受到寒冷外面很冷，真～得慌。", "感到寒冷或受到寒冷外面很冷，真～得慌。",
+                  ColonRepair::Left},
+             // the first example has the shape of a later one, not a particle's nor after a leading word
+             Case{"哭", "因痛苦或悲哀而流泪发声～喊。～泣。啼～。", "因痛苦或悲哀而流泪发声：～喊。～泣。啼～。",
+                  ColonRepair::ByLaterExample},
+             Case{"哭", "流泪发声～喊。这是别的。", "流泪发声～喊。这是别的。", ColonRepair::Left},
+             Case{"得", "(2)完成，实现饭～了。～逞。", "(2)完成，实现饭～了。～逞。", ColonRepair::Left},
+             Case{"怪", "(2)怨，责备不～你。～罪。", "(2)怨，责备不～你。～罪。", ColonRepair::Left},
+             Case{"澡", "洗，沐浴以清水～之。～堂。", "洗，沐浴以清水～之。～堂。", ColonRepair::Left},
              Case{"刷", "〔～白〕色白而略微发青。", "〔～白〕色白而略微发青。", ColonRepair::NotGlued},
              Case{"了", "1.明白：～然。", "1.明白：～然。", ColonRepair::NotGlued},
              Case{"了", "助词。", "助词。", ColonRepair::NotGlued},

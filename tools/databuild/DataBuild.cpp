@@ -201,6 +201,8 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsAfterOf += how == ColonRepair::AfterOf;
         r.basic.colonsAfterGloss += how == ColonRepair::AfterGloss;
         r.basic.colonsAfterTerm += how == ColonRepair::AfterTerm;
+        r.basic.colonsAfterSynonyms += how == ColonRepair::AfterSynonyms;
+        r.basic.colonsByLaterExample += how == ColonRepair::ByLaterExample;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

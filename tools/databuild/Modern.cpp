@@ -374,6 +374,59 @@ std::size_t ColonAfterTerm(const std::u32string& s, std::size_t p) {
     return std::u32string::npos;
 }
 
+// A definition of one-character synonyms ends where the ～ follows its last one: 砸，舂～米
+// is 砸，舂：～米, 返，还，归～家乡 is 返，还，归：～家乡. Every item is one to three
+// characters; a longer one may be the example's beginning (受到寒冷外面很冷，真～得慌).
+std::size_t ColonAfterSynonyms(const std::u32string& s, std::size_t p) {
+    if (p < 3 || !IsHan(s[p - 1]) || (s[p - 2] != U'，' && s[p - 2] != U'；')) return std::u32string::npos;
+    std::size_t items = 0, run = 0;
+    for (std::size_t i = 0; i < p; ++i) {
+        if (s[i] == U'，' || s[i] == U'；') {
+            if (run == 0) return std::u32string::npos;
+            ++items;
+            run = 0;
+        } else if (!IsHan(s[i]) || ++run > 3) {
+            return std::u32string::npos;
+        }
+    }
+    return items >= 1 ? p : std::u32string::npos;
+}
+
+// The first example has the shape of a later one: where the later examples are sentences
+// with ～ and one of them is ～ and as many characters as follow the first ～ (～喊 for
+// 哭 "因痛苦或悲哀而流泪发声～喊。～泣。啼～"), the first begins at its ～. Not where the
+// shape is a particle's or a classical object's (饭～了, 以清水～之), nor after a word an example begins with (不～你,
+// 把…～了), nor where the character before the ～ makes a word with it.
+std::size_t ColonByLaterExample(const std::u32string& s, std::size_t p, std::u32string_view head,
+                                const WordList& words) {
+    static constexpr std::u32string_view kParticles = U"了着过的得地之";
+    static constexpr std::u32string_view kLeads = U"不没别很太也都就才又再把被让给在从向我你他她它这那";
+    const std::size_t end = s.find(U'。', p);
+    if (end == std::u32string::npos || p < 2 || s.find(kTilde, p + 1) < end) return std::u32string::npos;
+    const std::u32string_view example = std::u32string_view(s).substr(p, end - p);
+    if (!std::all_of(example.begin() + 1, example.end(), IsHan) ||
+        example.find_first_of(kParticles) != std::u32string_view::npos ||
+        kLeads.find(s[p - 1]) != std::u32string_view::npos || ClauseStart(s, p) + 2 > p || InsideGloss(s, p))
+        return std::u32string::npos;
+    std::u32string pair{s[p - 1]};
+    pair += head;
+    if (words.Knows(Encode(pair))) return std::u32string::npos;
+    bool shaped = false;
+    for (std::size_t b = end + 1; b < s.size();) {
+        std::size_t e = s.find(U'。', b);
+        if (e == std::u32string::npos) e = s.size();
+        const std::u32string_view later = std::u32string_view(s).substr(b, e - b);
+        if (!later.empty()) {
+            if (later.find(kTilde) == std::u32string_view::npos) return std::u32string::npos;
+            shaped |= later.size() == example.size() && later.size() >= 2 && later[0] == kTilde &&
+                      std::all_of(later.begin() + 1, later.end(), IsHan) &&
+                      later.find_first_of(kParticles) == std::u32string_view::npos;
+        }
+        b = e + 1;
+    }
+    return shaped ? p : std::u32string::npos;
+}
+
 }  // namespace
 
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
@@ -430,6 +483,10 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             how = ColonRepair::AfterGloss;
         } else if ((at = ColonAfterTerm(s, p)) != std::u32string::npos) {
             how = ColonRepair::AfterTerm;
+        } else if ((at = ColonAfterSynonyms(s, p)) != std::u32string::npos) {
+            how = ColonRepair::AfterSynonyms;
+        } else if ((at = ColonByLaterExample(s, p, head, words)) != std::u32string::npos) {
+            how = ColonRepair::ByLaterExample;
         } else {
             return ColonRepair::Left;
         }

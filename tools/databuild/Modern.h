@@ -88,6 +88,8 @@ enum class ColonRepair {
     AfterOf,
     AfterGloss,
     AfterTerm,
+    AfterSynonyms,
+    ByLaterExample,
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
