@@ -702,6 +702,13 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"哭", "因痛苦或悲哀而流泪发声～喊。～泣。啼～。", "因痛苦或悲哀而流泪发声：～喊。～泣。啼～。",
                   ColonRepair::ByLaterExample},
              Case{"哭", "流泪发声～喊。这是别的。", "流泪发声～喊。这是别的。", ColonRepair::Left},
+             Case{"主", "(7)旧时为死人立的牌位木～。神～。", "(7)旧时为死人立的牌位：木～。神～。",
+                  ColonRepair::ByLaterExample},
+             Case{"诀", "辞别，多指长别，永别与母～。～别。永～。", "辞别，多指长别，永别与母～。～别。永～。",
+                  ColonRepair::Left},
+             Case{"积", "中医指儿童消化不良的病这孩子有～。捏～。", "中医指儿童消化不良的病这孩子有～。捏～。",
+                  ColonRepair::Left},
+
              Case{"得", "(2)完成，实现饭～了。～逞。", "(2)完成，实现饭～了。～逞。", ColonRepair::Left},
              Case{"怪", "(2)怨，责备不～你。～罪。", "(2)怨，责备不～你。～罪。", ColonRepair::Left},
              Case{"澡", "洗，沐浴以清水～之。～堂。", "洗，沐浴以清水～之。～堂。", ColonRepair::Left},

@@ -392,24 +392,36 @@ std::size_t ColonAfterSynonyms(const std::u32string& s, std::size_t p) {
     return items >= 1 ? p : std::u32string::npos;
 }
 
-// The first example has the shape of a later one: where the later examples are sentences
-// with ～ and one of them is ～ and as many characters as follow the first ～ (～喊 for
-// 哭 "因痛苦或悲哀而流泪发声～喊。～泣。啼～"), the first begins at its ～. Not where the
-// shape is a particle's or a classical object's (饭～了, 以清水～之), nor after a word an example begins with (不～你,
-// 把…～了), nor where the character before the ～ makes a word with it.
+// The first example has the shape of a later one. Where the later examples are sentences
+// with ～ and one of them is ～ and as many characters as follow the first ～ (～喊 for 哭
+// "因痛苦或悲哀而流泪发声～喊。～泣。啼～"), the first begins at its ～; where the first
+// sentence ends with one character and ～ and a later example is two characters ending with
+// ～ (木～ for 主 "旧时为死人立的牌位木～。神～"), it begins at that character. Not for a
+// particle's or a classical object's shape (饭～了, 以清水～之), nor after a word an example
+// begins with (不～你), nor where two characters there make a known word.
 std::size_t ColonByLaterExample(const std::u32string& s, std::size_t p, std::u32string_view head,
                                 const WordList& words) {
     static constexpr std::u32string_view kParticles = U"了着过的得地之";
     static constexpr std::u32string_view kLeads = U"不没别很太也都就才又再把被让给在从向我你他她它这那";
+    // Before one character and ～ also a preposition or a particle, and that character not
+    // a verb or an adverb a sentence goes on with (与母～, 流了些～, 这孩子有～, 很～).
+    static constexpr std::u32string_view kLeadsBefore = U"与跟同和对了着过的得地之";
+    static constexpr std::u32string_view kVerbs = U"有为是各返无在成很";
     const std::size_t end = s.find(U'。', p);
-    if (end == std::u32string::npos || p < 2 || s.find(kTilde, p + 1) < end) return std::u32string::npos;
-    const std::u32string_view example = std::u32string_view(s).substr(p, end - p);
-    if (!std::all_of(example.begin() + 1, example.end(), IsHan) ||
-        example.find_first_of(kParticles) != std::u32string_view::npos ||
-        kLeads.find(s[p - 1]) != std::u32string_view::npos || ClauseStart(s, p) + 2 > p || InsideGloss(s, p))
+    if (end == std::u32string::npos || p < 2 || s.find(kTilde, p + 1) < end || InsideGloss(s, p))
         return std::u32string::npos;
-    std::u32string pair{s[p - 1]};
-    pair += head;
+    const bool before = end == p + 1;  // the sentence ends with the ～: the X～ shape
+    const std::size_t at = before ? p - 1 : p;
+    const std::u32string_view example = std::u32string_view(s).substr(at, end - at);
+    if (!std::all_of(example.begin(), example.end(), [](char32_t c) { return c == kTilde || IsHan(c); }) ||
+        example.find_first_of(kParticles) != std::u32string_view::npos ||
+        kLeads.find(s[at - 1]) != std::u32string_view::npos ||
+        (before && (kLeadsBefore.find(s[at - 1]) != std::u32string_view::npos ||
+                    kVerbs.find(s[at]) != std::u32string_view::npos)) ||
+        ClauseStart(s, at) + 2 > at)
+        return std::u32string::npos;
+    std::u32string pair{s[at - 1]};
+    pair += example[0] == kTilde ? head : example.substr(0, 1);
     if (words.Knows(Encode(pair))) return std::u32string::npos;
     bool shaped = false;
     for (std::size_t b = end + 1; b < s.size();) {
@@ -418,13 +430,14 @@ std::size_t ColonByLaterExample(const std::u32string& s, std::size_t p, std::u32
         const std::u32string_view later = std::u32string_view(s).substr(b, e - b);
         if (!later.empty()) {
             if (later.find(kTilde) == std::u32string_view::npos) return std::u32string::npos;
-            shaped |= later.size() == example.size() && later.size() >= 2 && later[0] == kTilde &&
-                      std::all_of(later.begin() + 1, later.end(), IsHan) &&
-                      later.find_first_of(kParticles) == std::u32string_view::npos;
+            const bool likeFirst = before ? later.size() == 2 && IsHan(later[0]) && later[1] == kTilde
+                                          : later.size() == example.size() && later[0] == kTilde &&
+                                                std::all_of(later.begin() + 1, later.end(), IsHan);
+            shaped |= likeFirst && later.size() >= 2 && later.find_first_of(kParticles) == std::u32string_view::npos;
         }
         b = e + 1;
     }
-    return shaped ? p : std::u32string::npos;
+    return shaped ? at : std::u32string::npos;
 }
 
 }  // namespace
