@@ -236,6 +236,14 @@ TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
     EXPECT_EQ(counts.byRule, 6);
     EXPECT_EQ(counts.left, 3);
     EXPECT_EQ(LostStopIndex::Count("～面⊥～悦色，～面。和"), 1);
+    // A sign whose character and the next are written elsewhere in the entry: 胡阑 for →阑.
+    const std::string entry = "白胡阑，白色的环→阑，环的复音\n";
+    for (auto [text, after] : {std::pair{"白色的环→阑，环的复音", "白色的环。胡阑，环的复音"},
+                               {"白色的环→兰，环的复音", "白色的环→兰，环的复音"}}) {
+        std::string t = text;
+        stops.Mend(t, "白", counts, entry);
+        EXPECT_EQ(t, after);
+    }
 }
 
 TEST(Texts, DetailDebrisFirstLinesGoAndHomographHeadingsRead) {

@@ -173,10 +173,13 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
     if (!c.jijie.empty() && !HasReadingLine(c.jijie) && c.readings.readings.size() == 1)
         c.jijie.insert(c.jijie.begin(), c.readings.readings.front().Marked());
     // The marks first: the other source's quotations are found by the Chinese marks around them.
+    std::string entry;
+    for (const auto* text : {&c.jijie, &c.xiangjie})
+        for (const std::string& l : *text) entry += l + "\n";
     for (auto* text : {&c.jijie, &c.xiangjie}) {
         r.punctuationMended += PairQuotesAcrossLines(*text);
         for (std::string& l : *text) {
-            s.stops.Mend(l, c.utf8, r.stops);
+            s.stops.Mend(l, c.utf8, r.stops, entry);
             r.punctuationMended += MendPunctuation(l);
             r.elementSymbols += CapitaliseElementSymbols(l);
         }

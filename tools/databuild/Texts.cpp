@@ -274,7 +274,7 @@ void LostStopIndex::AddWord(std::string_view word) {
     if (cps.size() >= 2) wordStarts_.insert(utf8::Encode(std::vector<char32_t>{cps[0], cps[1]}));
 }
 
-int LostStopIndex::Mend(std::string& line, std::string_view head, Counts& counts) const {
+int LostStopIndex::Mend(std::string& line, std::string_view head, Counts& counts, std::string_view entry) const {
     std::vector<char32_t> cps = utf8::Decode(line);
     const std::vector<char32_t> headCps = utf8::Decode(head);
     const char32_t h = headCps.size() == 1 ? headCps[0] : 0;
@@ -298,7 +298,9 @@ int LostStopIndex::Mend(std::string& line, std::string_view head, Counts& counts
         // ≤ stands for 。很, and 很 for the adjective after it, which no word list holds (。很短,
         // 。很轻, 。很少): every ≤ between two characters of the sources is one.
         const bool very = cps[i] == U'≤';
-        if (!confirmed && sign && !beginsWord && !very) {
+        const bool attested =
+            IsHan(next) && entry.find(utf8::Encode(std::vector<char32_t>{x, next})) != std::string_view::npos;
+        if (!confirmed && sign && !beginsWord && !very && !attested) {
             ++counts.left;
             continue;
         }

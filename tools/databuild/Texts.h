@@ -55,8 +55,10 @@ public:
         int left = 0;       // contradicted, or a formula's sign
     };
     // Restores the symbols of the line; returns how many. A ～ of the line stands for the
-    // entry's character `head` (UTF-8), which the other source may write out.
-    int Mend(std::string& line, std::string_view head, Counts& counts) const;
+    // entry's character `head` (UTF-8), which the other source may write out. `entry` is all
+    // the entry's text: a sign whose character and the one after it are written there
+    // elsewhere is a lost stop too (白胡阑 … 环→阑 for 环。胡阑).
+    int Mend(std::string& line, std::string_view head, Counts& counts, std::string_view entry = {}) const;
     // How many such symbols stand between Chinese characters in the line.
     static int Count(std::string_view line);
 
