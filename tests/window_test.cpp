@@ -662,6 +662,7 @@ TEST(Controls, PicturesAndTheStylesOwnDrawingsLookAsWhatTheyReplace) {
         EXPECT_EQ(Picture(QString::fromLatin1(name), w, h).size(), QSize(w, h));
     }
     EXPECT_TRUE(Picture(QStringLiteral("none"), 16, 16).isNull());
+    EXPECT_EQ(AppIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
 
     UseProgramStyle();
     EXPECT_FALSE(QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).isNull());

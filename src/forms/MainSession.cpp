@@ -95,7 +95,7 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* e) {
 void TFrmMain::AfterFirstPaint() {
     if (indexFilesLoaded_ || closed_) return;  // a close before the first paint
     indexFilesLoaded_ = true;
-    setWindowIcon(AppIcon());  // the icon's pictures are decoded after the first paint too
+    setWindowIcon(AppIcon());  // the icon is read after the first paint too
     LoadIndexFiles();
     ReportStartProblems();
 }

@@ -41,8 +41,7 @@ QPixmap Picture(const QString& name, int width, int height) {
 QIcon AppIcon() {
     QIcon icon;
     // The sizes a title bar and a task bar show; the larger ones are installed for the desktop.
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/pictures/qingjian-%1x%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48}) icon.addPixmap(Picture(QStringLiteral("qingjian"), size, size));
     return icon;
 }
 
