@@ -1,16 +1,13 @@
-#define SQLITE_HAS_CODEC 1
 #include "db/Database.h"
 
 #include "db/Schema.h"
+#include "db/Sqlite.h"
 #include "platform/AtomicFile.h"
 #include "platform/Error.h"
 #include "platform/GbkCodec.h"
 
 #include <cstdint>
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,21 +17,29 @@
 #include <map>
 
 namespace qj::db {
+
+const SqliteApi& Sqlite() {
+    std::string why;
+    const SqliteApi* api = SqliteFunctions(why);
+    if (!api) throw DatabaseError("数据库程序库无法载入：" + codec::Utf8ToGbk(why));
+    return *api;
+}
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what, sqlite3* db = nullptr) {
     std::string msg = "数据库 " + GbkPath(path) + " " + what;
-    if (db) msg += "：" + codec::Utf8ToGbk(sqlite3_errmsg(db));
+    if (db) msg += "：" + codec::Utf8ToGbk(Sqlite().errmsg(db));
     throw DatabaseError(msg);
 }
 
 // The key, its rounds and the page size, before the first read; false (and the handle left
 // to the caller) when any is refused.
 bool KeyAndPage(sqlite3* db, const std::string& password) {
-    if (sqlite3_key(db, password.data(), static_cast<int>(password.size())) != SQLITE_OK) return false;
+    if (Sqlite().key(db, password.data(), static_cast<int>(password.size())) != SQLITE_OK) return false;
     const std::string pragmas = "PRAGMA kdf_iter = " + std::to_string(schema::KdfIterations) +
                                 "; PRAGMA cipher_page_size = " + std::to_string(schema::CipherPageSize) + ";";
-    return sqlite3_exec(db, pragmas.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return Sqlite().exec(db, pragmas.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // The kept handles, by file and (a digest of) the key; the key itself is not kept.
@@ -51,8 +56,8 @@ void SkipCryptoConfig() {
     static const bool once = [] {
         constexpr std::uint64_t opts =
             OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ADD_ALL_CIPHERS | OPENSSL_INIT_NO_ADD_ALL_DIGESTS;
-        if (OPENSSL_init_crypto(opts, nullptr) != 1) return false;
-        return EVP_add_cipher(EVP_aes_256_cbc()) == 1 && EVP_add_digest(EVP_sha1()) == 1;
+        if (Sqlite().init_crypto(opts, nullptr) != 1) return false;
+        return Sqlite().add_cipher(Sqlite().aes_256_cbc()) == 1 && Sqlite().add_digest(Sqlite().sha1()) == 1;
     }();
     (void)once;
 }
@@ -64,24 +69,24 @@ sqlite3* OpenKeyed(const std::string& path, const std::string& password) {
     if (!S_ISREG(st.st_mode)) Fail(path, "不是数据库文件");
     if (access(path.c_str(), R_OK) != 0) Fail(path, "无法读取：" + ErrnoText(errno));
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        const std::string why = db ? codec::Utf8ToGbk(sqlite3_errmsg(db)) : std::string();
-        sqlite3_close(db);
+    if (Sqlite().open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        const std::string why = db ? codec::Utf8ToGbk(Sqlite().errmsg(db)) : std::string();
+        Sqlite().close(db);
         throw DatabaseError("数据库 " + GbkPath(path) + " 无法打开：" + why);
     }
     // A reader keeps its shared lock while open instead of taking it (and checking the
     // file) at every statement; other readers are not held up.
     if (!KeyAndPage(db, password) ||
-        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const std::string why = codec::Utf8ToGbk(sqlite3_errmsg(db));
-        sqlite3_close(db);
+        Sqlite().exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string why = codec::Utf8ToGbk(Sqlite().errmsg(db));
+        Sqlite().close(db);
         throw DatabaseError("数据库 " + GbkPath(path) + " 无法设置密码：" + why);
     }
     // The key is checked at the first read: a wrong one makes the file unreadable.
     ++derivations;
-    const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    const int rc = Sqlite().exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        sqlite3_close(db);
+        Sqlite().close(db);
         if (rc == SQLITE_NOTADB) Fail(path, "无法读取：密码设置不对，或文件不是本程序的数据库");
         Fail(path, "无法读取");
     }
@@ -117,14 +122,14 @@ void TDbConnection::Open() {
     const auto key = std::make_pair(path_, keyDigest_);
     auto it = Cache().find(key);
     if (it == Cache().end())
-        it = Cache().emplace(key, std::shared_ptr<sqlite3>(OpenKeyed(path_, password_), sqlite3_close_v2)).first;
+        it = Cache().emplace(key, std::shared_ptr<sqlite3>(OpenKeyed(path_, password_), Sqlite().close_v2)).first;
     db_ = it->second;
     WipePassword(password_);
 }
 
 void TDbConnection::Close() {
     for (TDbQuery* q : queries_) q->Forget();
-    for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+    for (auto& [sql, stmt] : statements_) Sqlite().finalize(stmt);
     statements_.clear();
     db_.reset();  // the cache keeps the handle for the next open, unless it was given back
 }
@@ -136,12 +141,12 @@ void TDbConnection::Detach(TDbQuery* q) {
 sqlite3_stmt* TDbConnection::Prepared(const std::string& sql) {
     auto it = statements_.find(sql);
     if (it != statements_.end()) {
-        sqlite3_reset(it->second);
-        sqlite3_clear_bindings(it->second);
+        Sqlite().reset(it->second);
+        Sqlite().clear_bindings(it->second);
         return it->second;
     }
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
+    if (Sqlite().prepare_v2(db_.get(), sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
         Fail(path_, "查询失败", db_.get());
     statements_.emplace(sql, stmt);
     return stmt;
@@ -179,21 +184,21 @@ void TDbQuery::Open() {
     // parse the statement once.
     if (id_) {
         stmt_ = conn_.Prepared(prepared_);
-        sqlite3_bind_int64(stmt_, 1, *id_);
+        Sqlite().bind_int64(stmt_, 1, *id_);
     } else {
         stmt_ = conn_.Prepared(sql_);
     }
-    const int rc = sqlite3_step(stmt_);
+    const int rc = Sqlite().step(stmt_);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        sqlite3_reset(stmt_);
+        Sqlite().reset(stmt_);
         stmt_ = nullptr;
         Fail(conn_.Path(), "查询失败", conn_.Handle());
     }
     hasRow_ = rc == SQLITE_ROW;
-    const int n = sqlite3_column_count(stmt_);
+    const int n = Sqlite().column_count(stmt_);
     names_.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const char* name = sqlite3_column_name(stmt_, i);
+        const char* name = Sqlite().column_name(stmt_, i);
         names_[static_cast<std::size_t>(i)] = name ? name : "";
     }
 }
@@ -201,7 +206,7 @@ void TDbQuery::Open() {
 int TDbQuery::Find(std::string_view name) const {
     const std::string n(name);
     for (std::size_t i = 0; i < names_.size(); ++i)
-        if (sqlite3_stricmp(names_[i].c_str(), n.c_str()) == 0) return static_cast<int>(i);
+        if (Sqlite().stricmp(names_[i].c_str(), n.c_str()) == 0) return static_cast<int>(i);
     return -1;
 }
 
@@ -217,21 +222,21 @@ bool TDbQuery::HasField(std::string_view name) const { return Find(name) >= 0; }
 std::string TDbQuery::FieldAsText(std::string_view name) const {
     const int i = Column(name);
     if (!hasRow_) return {};
-    const unsigned char* t = sqlite3_column_text(stmt_, i);
+    const unsigned char* t = Sqlite().column_text(stmt_, i);
     if (!t) return {};
     // Stored as UTF-8; the program works in GBK.
     return codec::Utf8ToGbk(
-        std::string_view(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+        std::string_view(reinterpret_cast<const char*>(t), static_cast<std::size_t>(Sqlite().column_bytes(stmt_, i))));
 }
 
 std::optional<long long> TDbQuery::FieldAsInteger(std::string_view name) const {
     const int i = Column(name);
-    if (!hasRow_ || sqlite3_column_type(stmt_, i) == SQLITE_NULL) return std::nullopt;
-    return sqlite3_column_int64(stmt_, i);
+    if (!hasRow_ || Sqlite().column_type(stmt_, i) == SQLITE_NULL) return std::nullopt;
+    return Sqlite().column_int64(stmt_, i);
 }
 
 void TDbQuery::Close() {
-    if (stmt_) sqlite3_reset(stmt_);
+    if (stmt_) Sqlite().reset(stmt_);
     stmt_ = nullptr;
     hasRow_ = false;
 }
@@ -244,13 +249,13 @@ void TDbQuery::Forget() {
 TDbWriter::TDbWriter(std::string path, const std::string& password) : path_(std::move(path)), tmp_(TempPathFor(path_)) {
     unlink(tmp_.c_str());
     SkipCryptoConfig();
-    if (sqlite3_open_v2(tmp_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db_);
+    if (Sqlite().open_v2(tmp_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        Sqlite().close(db_);
         db_ = nullptr;
         Fail(tmp_, "无法创建");
     }
     if (!KeyAndPage(db_, password)) {
-        sqlite3_close(db_);
+        Sqlite().close(db_);
         db_ = nullptr;
         unlink(tmp_.c_str());
         Fail(tmp_, "无法设置密码");
@@ -259,41 +264,41 @@ TDbWriter::TDbWriter(std::string path, const std::string& password) : path_(std:
 }
 
 TDbWriter::~TDbWriter() {
-    for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+    for (auto& [sql, stmt] : statements_) Sqlite().finalize(stmt);
     if (db_) {
-        sqlite3_close(db_);
+        Sqlite().close(db_);
         unlink(tmp_.c_str());
     }
 }
 
 void TDbWriter::Exec(const std::string& sql) {
     char* err = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    if (Sqlite().exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         const std::string why = err ? err : "";
-        sqlite3_free(err);
+        Sqlite().free(err);
         Fail(tmp_, "写入失败：" + codec::Utf8ToGbk(why));
     }
 }
 
 void TDbWriter::Insert(const std::string& sql, const std::vector<Value>& values) {
     sqlite3_stmt*& stmt = statements_[sql];
-    if (!stmt && sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) Fail(tmp_, "写入失败", db_);
-    sqlite3_reset(stmt);
+    if (!stmt && Sqlite().prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) Fail(tmp_, "写入失败", db_);
+    Sqlite().reset(stmt);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int at = static_cast<int>(i) + 1;
-        if (const auto* n = std::get_if<long long>(&values[i])) sqlite3_bind_int64(stmt, at, *n);
+        if (const auto* n = std::get_if<long long>(&values[i])) Sqlite().bind_int64(stmt, at, *n);
         else if (const auto* s = std::get_if<std::string>(&values[i]))
-            sqlite3_bind_text(stmt, at, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-        else sqlite3_bind_null(stmt, at);
+            Sqlite().bind_text(stmt, at, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+        else Sqlite().bind_null(stmt, at);
     }
-    if (sqlite3_step(stmt) != SQLITE_DONE) Fail(tmp_, "写入失败", db_);
+    if (Sqlite().step(stmt) != SQLITE_DONE) Fail(tmp_, "写入失败", db_);
 }
 
 void TDbWriter::Commit() {
     Exec("COMMIT;");
-    for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+    for (auto& [sql, stmt] : statements_) Sqlite().finalize(stmt);
     statements_.clear();
-    if (sqlite3_close(db_) != SQLITE_OK) Fail(tmp_, "无法关闭", db_);
+    if (Sqlite().close(db_) != SQLITE_OK) Fail(tmp_, "无法关闭", db_);
     db_ = nullptr;
     CommitTempFile(tmp_, path_, "无法写入数据库");
 }
