@@ -996,6 +996,8 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             // What is said of a term after it: a character after a mark or a leading word, a term
             // after a mark.
             {"象鼻形。自”是汉字的一个部首", "象鼻形。“自”是汉字的一个部首"},
+            {"你”的敬称。", "“你”的敬称。"},
+            {"本义你”的尊称", "本义你”的尊称"},  // a term only after a mark
             {"～溜（溜”读轻声）", "～溜（“溜”读轻声）"},
             {"同本义。跟俯”相对", "同本义。跟“俯”相对"},
             {"[flu] 流行性感冒”的简称", "[flu] “流行性感冒”的简称"},

@@ -624,11 +624,12 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
         if (word.found) return word.quoted;
         // What is said of a term after its ” says it was quoted: 马”是汉字, 怔”读轻声, 从片”的字,
         // 跟俯”相对 (a character after a mark or a word that leads to it), 流行性感冒”的简称 (a term
-        // after a mark).
+        // after a mark), 你”的敬称 (a character).
         if (n > 0 && IsHan(before.back())) {
             static constexpr std::string_view kOfACharacter[] = {
                 "是汉字", "的本字", "的简化", "读轻声", "的字",   "字，",   "字。",   "字；",   "表示",   "相对",
-                "的写法", "的古字", "的俗字", "的异体", "的繁体", "的借字", "的误字", "的省写", "的简称", "的略语"};
+                "的写法", "的古字", "的俗字", "的异体", "的繁体", "的借字", "的误字", "的省写", "的简称", "的略语",
+                "的敬称", "的尊称", "的谦称", "的美称", "的别称", "的代称", "的爱称", "的蔑称"};
             static constexpr std::string_view kOfATerm[] = {"的简称", "的略语", "的意译", "的音译",
                                                             "的省称", "的合音", "相对"};
             static constexpr std::u32string_view kMarks = U"，。、；：（）［］[]∶ 　";
