@@ -997,6 +997,13 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             // after a mark.
             {"象鼻形。自”是汉字的一个部首", "象鼻形。“自”是汉字的一个部首"},
             {"你”的敬称。", "“你”的敬称。"},
+            // The first item of a quoted list: the next item's length after a mark, else the run
+            // after a phrase that leads to a list; not where neither shows its start.
+            {"植物，有小麦”、“大麦”、“燕麦”等", "植物，有“小麦”、“大麦”、“燕麦”等"},
+            {"相当于那”、“那个”、“那些”", "相当于“那”、“那个”、“那些”"},
+            {"佛教名词，指色欲”、“形貌欲”", "佛教名词，指“色欲”、“形貌欲”"},
+            {"（五行中丙”、“丁”属火）", "（五行中丙”、“丁”属火）"},
+            {"相当于现代语的啊”、“呀”", "相当于现代语的啊”、“呀”"},
             {"本义你”的尊称", "本义你”的尊称"},  // a term only after a mark
             {"～溜（溜”读轻声）", "～溜（“溜”读轻声）"},
             {"同本义。跟俯”相对", "同本义。跟“俯”相对"},

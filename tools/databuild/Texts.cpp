@@ -614,8 +614,61 @@ constexpr std::u32string_view kNaming[] = {
 // What follows “X” after 与 when it names a character: a relation, not the end of a passage.
 constexpr std::string_view kRelations[] = {"相", "、", "或", "有关", "连用", "通", "常常", "会合", "等"};
 
+// The first item of a list of quoted ones, which lost its “ (有小麦”、“大麦” is 有“小麦”、“大麦”,
+// 相当于那”、“那个” is 相当于“那”、“那个”): as many characters as the next item has, where a
+// mark or a phrase that leads to a list stands before them, else the one run after such a
+// phrase. 0 where nothing shows where it begins (五行中丙”、“丁”, 常跟后面的说”、“看”).
+std::size_t FirstListItem(const std::vector<char32_t>& before, std::string_view after) {
+    constexpr std::string_view kNext = "、“";
+    if (!after.starts_with(kNext)) return 0;
+    const std::size_t close = after.find("”", kNext.size());
+    if (close == std::string_view::npos) return 0;
+    const std::vector<char32_t> next = utf8::Decode(after.substr(kNext.size(), close - kNext.size()));
+    if (next.empty() || !std::all_of(next.begin(), next.end(), IsHan)) return 0;
+    const std::size_t n = before.size();
+    std::size_t run = 0;
+    while (run < n && run < 8 && IsHan(before[n - 1 - run])) ++run;
+    static constexpr std::u32string_view kMarks = U"，。、；：（）［］“”‘’《》〈〉 ·";
+    static constexpr std::u32string_view kLeads[] = {U"相当于", U"用于", U"加在", U"亦称",   U"也称",   U"又称",
+                                                     U"俗称",   U"特指", U"泛指", U"又名",   U"也叫",   U"又叫",
+                                                     U"也说",   U"例如", U"包括", U"可译为", U"意译为", U"含有",
+                                                     U"史称",   U"简称", U"称为", U"分为",   U"如同",   U"通称"};
+    // 如, 有, 分 and 指 lead only after a mark (，有小麦”), not inside a word (用在人”, 分别表示).
+    static constexpr std::u32string_view kLeadsAfterMark = U"如有分指";
+    const auto leads = [&](std::size_t k, bool mark) {
+        if (k == 0 || k > run) return false;
+        const std::u32string_view head(before.data(), n - k);
+        if (head.empty() || kMarks.find(head.back()) != std::u32string_view::npos) return mark;
+        if (std::any_of(std::begin(kLeads), std::end(kLeads), [&](std::u32string_view l) { return head.ends_with(l); }))
+            return true;
+        return kLeadsAfterMark.find(head.back()) != std::u32string_view::npos &&
+               (head.size() == 1 || kMarks.find(head[head.size() - 2]) != std::u32string_view::npos);
+    };
+    // Where the item of the next one's length begins with such a word, the word leads to it
+    // (，指色欲”、“形貌欲”, 。通称下巴”、“下巴颏儿”).
+    const auto beginsWithLead = [&](std::size_t k) {
+        const std::u32string_view item(before.data() + (n - k), k);
+        return std::u32string_view(U"如有分指与同即称").find(item.front()) != std::u32string_view::npos ||
+               std::any_of(std::begin(kLeads), std::end(kLeads),
+                           [&](std::u32string_view l) { return item.starts_with(l); });
+    };
+    std::size_t k = leads(next.size(), true) && !beginsWithLead(next.size()) ? next.size() : 0;
+    if (k == 0)
+        for (std::size_t m = 1; m <= run; ++m)
+            if (leads(m, false)) {
+                if (k) return 0;  // two places: no sure start
+                k = m;
+            }
+    // A term does not begin with a particle or a preposition (有的地区叫…, 指以切韵…), and
+    // what ends with 的 and one character names that character (现代语的啊”, 古汉语的焉”).
+    if (k && std::u32string_view(U"的以之于").find(before[n - k]) != std::u32string_view::npos) return 0;
+    if (k >= 3 && before[n - 2] == U'的') return 0;
+    return k;
+}
+
 int QuoteNamedWords(std::string& text, const std::function<bool(const std::string&)>& isWord) {
     return QuoteBeforeOrphans(text, [&](const std::vector<char32_t>& before, std::string_view after) -> std::size_t {
+        if (const std::size_t first = FirstListItem(before, after)) return first;
         // The next item of a list whose item before it was quoted: 与不”、得”连用 is 与“不”、“得”连用.
         const std::size_t n = before.size();
         for (std::size_t k = 1; k <= 4 && k + 2 <= n && IsHan(before[n - k]); ++k)
