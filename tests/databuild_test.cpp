@@ -971,7 +971,7 @@ TEST(Texts, ACommentaryAfterACitationGetsBackItsColonAndQuote) {
 }
 
 TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
-    const std::set<std::string> words = {"狸子", "狸猫", "即使", "鸦片", "逶迤"};
+    const std::set<std::string> words = {"狸子", "狸猫", "即使", "鸦片", "逶迤", "机关枪"};
     const auto isWord = [&](const std::string& w) { return words.count(w) > 0; };
     ExpectEachMended(
         {
@@ -1003,6 +1003,16 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             {"相当于那”、“那个”、“那些”", "相当于“那”、“那个”、“那些”"},
             {"佛教名词，指色欲”、“形貌欲”", "佛教名词，指“色欲”、“形貌欲”"},
             {"（五行中丙”、“丁”属火）", "（五行中丙”、“丁”属火）"},
+            // What is said of a character or a term: its capital form, its reading, its part
+            // in another, its likeness.
+            {"(6)四”的大写。", "(6)“四”的大写。"},
+            {"单据上常用大写伍”代）", "单据上常用大写“伍”代）"},
+            {"（咕”均读轻声）", "（“咕”均读轻声）"},
+            {"匀声。匀”亦兼表字义", "匀声。“匀”亦兼表字义"},
+            {"（如峯”是“峰”的异体字）", "（如“峯”是“峰”的异体字）"},
+            {"后来用十步芳草”比喻处处", "后来用“十步芳草”比喻处处"},
+            {"[gun] 机关枪”的简称", "[gun] 机关枪”的简称"},    // a known word nothing opens stays
+            {"(2)中草药附子”的简称", "(2)中草药附子”的简称"},  // after a number, a term of four at most
             {"相当于现代语的啊”、“呀”", "相当于现代语的啊”、“呀”"},
             {"本义你”的尊称", "本义你”的尊称"},  // a term only after a mark
             {"～溜（溜”读轻声）", "～溜（“溜”读轻声）"},

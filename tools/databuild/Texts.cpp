@@ -674,18 +674,29 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
         for (std::size_t k = 1; k <= 4 && k + 2 <= n && IsHan(before[n - k]); ++k)
             if (before[n - k - 1] == U'、' && before[n - k - 2] == U'”') return k;
         const Name word = NameAtEnd(before, 2, 8, isWord, U"同作称即见为与叫指通：，。；（");
-        if (word.found) return word.quoted;
+        if (word.quoted) return word.quoted;
+        // A word a later sentence compares with: 用十步芳草”比喻, 以回老家”比喻 (after 用 or 以).
+        if (after.starts_with("比喻")) {
+            std::size_t k = 0;
+            while (k < n && k < 8 && IsHan(before[n - 1 - k])) ++k;
+            for (std::size_t m = k; m >= 2; --m)
+                if (n > m && (before[n - 1 - m] == U'用' || before[n - 1 - m] == U'以')) return m;
+        }
+        // A known word that nothing opens: what stands before it may belong to the name (文言”相对,
+        // 英语公共汽车”的音译).
+        if (word.found) return 0;
         // What is said of a term after its ” says it was quoted: 马”是汉字, 怔”读轻声, 从片”的字,
         // 跟俯”相对 (a character after a mark or a word that leads to it), 流行性感冒”的简称 (a term
         // after a mark), 你”的敬称 (a character).
         if (n > 0 && IsHan(before.back())) {
             static constexpr std::string_view kOfACharacter[] = {
-                "是汉字", "的本字", "的简化", "读轻声", "的字",   "字，",   "字。",   "字；",   "表示",   "相对",
-                "的写法", "的古字", "的俗字", "的异体", "的繁体", "的借字", "的误字", "的省写", "的简称", "的略语",
-                "的敬称", "的尊称", "的谦称", "的美称", "的别称", "的代称", "的爱称", "的蔑称"};
+                "是汉字", "的本字", "的简化", "读轻声",   "的字",   "字，",   "字。",   "字；",   "表示",
+                "相对",   "的写法", "的古字", "的俗字",   "的异体", "的繁体", "的借字", "的误字", "的省写",
+                "的简称", "的略语", "的敬称", "的尊称",   "的谦称", "的美称", "的别称", "的代称", "的爱称",
+                "的蔑称", "的大写", "的古体", "均读轻声", "亦兼表", "是“"};
             static constexpr std::string_view kOfATerm[] = {"的简称", "的略语", "的意译", "的音译",
                                                             "的省称", "的合音", "相对"};
-            static constexpr std::u32string_view kMarks = U"，。、；：（）［］[]∶ 　";
+            static constexpr std::u32string_view kMarks = U"，。、；：（）［］[]()∶ 　";
             static constexpr std::u32string_view kLeads = U"从用以为作同与即称把将如叫像跟和是个有造书文自一";
             const auto said = [&](const auto& list) {
                 return std::any_of(std::begin(list), std::end(list),
@@ -698,7 +709,11 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
                 std::size_t k = 0;
                 while (k < n && IsHan(before[n - 1 - k])) ++k;
                 // A leading word stays outside: 另册（跟正册”相对 is 跟“正册”.
-                if (k >= 2 && k <= 6 && (k == n || kMarks.find(before[n - 1 - k]) != std::u32string_view::npos))
+                // After a sense's number a term of five characters is more likely a definition
+                // that ends with it (中草药附子”的简称).
+                const bool afterNumber = k < n && before[n - 1 - k] == U')';
+                if (k >= 2 && k <= (afterNumber ? 4 : 6) &&
+                    (k == n || kMarks.find(before[n - 1 - k]) != std::u32string_view::npos))
                     return k > 2 && kLeads.find(before[n - k]) != std::u32string_view::npos ? k - 1 : k;
             }
         }
@@ -718,6 +733,8 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
         }
         // A single character; after 与 only where a relation follows (与“近”相对, 与“死”有关,
         // 与“来”、“去”连用): 吾谁与归”。 closes a passage.
+        // The capital form of a numeral (在钞票和单据上常用大写伍”代).
+        if (n >= 3 && IsHan(before.back()) && before[n - 3] == U'大' && before[n - 2] == U'写') return 1;
         static constexpr std::u32string_view kBeforeChar = U"同与通作即";
         if (n < 2 || !IsHan(before.back())) return 0;
         const char32_t lead = before[n - 2];
