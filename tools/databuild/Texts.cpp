@@ -488,10 +488,17 @@ bool RestoreSpeechQuote(std::string& line) {
     // The quotation ends at the first ”, right before the citation's dash.
     const auto close = std::find(cps.begin(), cps.end(), U'”');
     if (close == cps.end() || close + 1 == cps.end() || *(close + 1) != U'-') return false;
-    // The speech begins after the first 曰, or after a book's 云 (《纂要》云日在午曰亭…).
+    // The speech begins after the first 曰, or after a book's 云 (《纂要》云日在午曰亭…), or,
+    // in a novel, after the first verb of speaking and 道 (湘云笑道这倒别致。” is 笑道：“这倒别致。”).
     auto say = cps.begin();
     for (; say != close; ++say)
         if (*say == U'曰' || (*say == U'云' && say != cps.begin() && *(say - 1) == U'》')) break;
+    if (say == close)
+        for (say = cps.begin() + 1; say < close; ++say)
+            if (*say == U'道' && std::u32string_view(U"笑说问叹骂喝叫答喊嚷怒哭应劝念回想").find(*(say - 1)) !=
+                                     std::u32string_view::npos)
+                break;
+    if (say > close) say = close;
     if (say == close || close - say < 4 || !IsHan(*(say + 1))) return false;
     const auto at = static_cast<std::size_t>(say + 1 - cps.begin());
     line = WithColonQuote(cps, at, at);
