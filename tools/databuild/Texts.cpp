@@ -452,17 +452,20 @@ bool RestoreCommentaryQuote(std::string& line) {
     const std::vector<char32_t> cps = utf8::Decode(line);
     if (cps.empty() || cps.back() != U'”' || std::find(cps.begin(), cps.end(), U'“') != cps.end()) return false;
     // The citation's end, then the commentator's name (up to four characters) and the kind of
-    // note: 》。注, 》。段玉裁注, 》。毛传, 》。师古曰, 》。索隐.
-    static constexpr std::u32string_view kinds[] = {U"注", U"疏", U"笺", U"传", U"索隐", U"正义", U"集解", U"曰"};
+    // note: 》。注, 》。段玉裁注, 》。毛传, 》。师古曰, 》。索隐, 》。释文.
+    static constexpr std::u32string_view kinds[] = {U"注",   U"疏",   U"笺",   U"传", U"索隐", U"正义",
+                                                    U"集解", U"释文", U"解诂", U"曰", U"云"};
     for (std::size_t i = 1; i + 1 < cps.size(); ++i) {
         if (cps[i - 1] != U'》' || cps[i] != U'。') continue;
         for (std::size_t name = 0; name <= 4; ++name) {
             const std::size_t k = i + 1 + name;
             if (k >= cps.size()) break;
-            if (name > 0 && !IsHan(cps[k - 1])) break;
+            // A name may carry its dynasty (唐·李贤注).
+            if (name > 0 && !IsHan(cps[k - 1]) && !(cps[k - 1] == U'·' && name >= 2)) break;
             for (const std::u32string_view kind : kinds) {
-                // 曰 after a name only (师古曰), not after a note's own kind (传论难曰语 is 传：“论难曰语”).
-                if (kind == U"曰" &&
+                // 曰 and 云 after a name only (师古曰, 颜师古云), not after a note's own kind (传论难曰语
+                // is 传：“论难曰语”).
+                if ((kind == U"曰" || kind == U"云") &&
                     (name == 0 || std::any_of(cps.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                               cps.begin() + static_cast<std::ptrdiff_t>(k), [](char32_t c) {
                                                   return U"传注疏笺"sv.find(c) != std::u32string_view::npos;
