@@ -1027,6 +1027,11 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             {"后用葑菲”表示", "后用葑菲”表示"},  // two characters after a leading word: no sure start
             {"”的简称", "”的简称"},              // nothing before it
             {"如手头松”", "如手头松”"},          // after 如 the quotation may be a part
+            // An example after 如 that writes ～ is the quotation, and so are the next ones.
+            {"形容摇曳，如人影～～”。", "形容摇曳，如“人影～～”。"},
+            {"简称“椒”，如～盐”。", "简称“椒”，如“～盐”。"},
+            {"怎么，如～敢”，～堪”", "怎么，如“～敢”，“～堪”"},
+            {"譬如～～”", "譬如～～”"},  // 如 inside a word
         },
         [&](std::string& t) { QuoteNamedWords(t, isWord); });
 }

@@ -679,10 +679,29 @@ std::size_t FirstListItem(const std::vector<char32_t>& before, std::string_view 
 int QuoteNamedWords(std::string& text, const std::function<bool(const std::string&)>& isWord) {
     return QuoteBeforeOrphans(text, [&](const std::vector<char32_t>& before, std::string_view after) -> std::size_t {
         if (const std::size_t first = FirstListItem(before, after)) return first;
+        // An example after 如 that writes the entry's character as ～ is the quotation whole
+        // (如人影～～” is 如“人影～～”, 如～盐” is 如“～盐”); 如手头松” may be part of one.
+        {
+            const std::size_t n = before.size();
+            bool tilde = false;
+            for (std::size_t k = 1; k <= 8 && k < n && (IsHan(before[n - k]) || before[n - k] == U'～'); ++k) {
+                tilde |= before[n - k] == U'～';
+                const std::size_t lead = n - k - 1;
+                if (before[lead] == U'如' && tilde && k >= 2 &&
+                    (lead == 0 ||
+                     std::u32string_view(U"，。；（：、 ．.").find(before[lead - 1]) != std::u32string_view::npos))
+                    return k;
+            }
+        }
         // The next item of a list whose item before it was quoted: 与不”、得”连用 is 与“不”、“得”连用.
         const std::size_t n = before.size();
-        for (std::size_t k = 1; k <= 4 && k + 2 <= n && IsHan(before[n - k]); ++k)
-            if (before[n - k - 1] == U'、' && before[n - k - 2] == U'”') return k;
+        // So is an item with ～ after a comma (如“～敢”，～堪” is 如“～敢”，“～堪”).
+        bool tildeItem = false;
+        for (std::size_t k = 1; k <= 4 && k + 2 <= n && (IsHan(before[n - k]) || before[n - k] == U'～'); ++k) {
+            tildeItem |= before[n - k] == U'～';
+            if ((before[n - k - 1] == U'、' || (before[n - k - 1] == U'，' && tildeItem)) && before[n - k - 2] == U'”')
+                return k;
+        }
         const Name word = NameAtEnd(before, 2, 8, isWord, U"同作称即见为与叫指通：，。；（");
         if (word.quoted) return word.quoted;
         // A word a later sentence compares with: 用十步芳草”比喻, 以回老家”比喻 (after 用 or 以).
