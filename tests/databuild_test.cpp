@@ -976,7 +976,7 @@ TEST(Texts, ACommentaryAfterACitationGetsBackItsColonAndQuote) {
 }
 
 TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
-    const std::set<std::string> words = {"狸子", "狸猫", "即使", "鸦片", "逶迤", "机关枪"};
+    const std::set<std::string> words = {"狸子", "狸猫", "即使", "鸦片", "逶迤", "机关枪", "偏枯", "概率"};
     const auto isWord = [&](const std::string& w) { return words.count(w) > 0; };
     ExpectEachMended(
         {
@@ -987,7 +987,7 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             {"见逶迤”", "见“逶迤”"},
             {"(1)通叚”。借。", "(1)通“叚”。借。"},
             {"距离长，与近”相对", "距离长，与“近”相对"},
-            {"相当于即使”", "相当于即使”"},                  // 即使 is a word, and 于 introduces no quote
+            {"相当于即使”", "相当于“即使”"},                 // what 相当于 names
             {"微斯人，吾谁与归”。", "微斯人，吾谁与归”。"},  // a passage, not a comparison
             {"与“近”相对", "与“近”相对"},
             {"〔灵～〕见灵”。", "〔灵～〕见“灵”。"},  // 见 pointing to another entry
@@ -998,6 +998,13 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             {"(2)亦作相倚为命”", "(2)亦作“相倚为命”"},
             {"(4)俗称雷击为劈”", "(4)俗称雷击为“劈”"},  // 称 X 为 Y names Y
             {"(4)假借为憭”。明白", "(4)假借为“憭”。明白"},
+            {"(2)也说这会子”", "(2)也说“这会子”"},
+            {"(2)相当于着”", "(2)相当于“着”"},
+            {"又名偏枯”。", "又名“偏枯”。"},             // a known word: the phrase that names it says where it begins
+            {"称为此事件的概率”", "称为此事件的概率”"},  // a known word after 的 is what is named
+            {"相当于现代语的啊”", "相当于现代语的啊”"},
+            {"[cloud] 见发光云”", "[cloud] 见“发光云”"},  // a pointer after a gloss
+            {"[pass]∶同度过”", "[pass]∶同“度过”"},
             // What is said of a term after it: a character after a mark or a leading word, a term
             // after a mark.
             {"象鼻形。自”是汉字的一个部首", "象鼻形。“自”是汉字的一个部首"},

@@ -616,10 +616,11 @@ int QuoteNamedIdioms(std::string& text, const std::function<bool(const std::stri
 }
 
 // Phrases after which a name is given.
-constexpr std::u32string_view kNaming[] = {
-    U"亦称", U"也称", U"又称", U"俗称", U"简称",   U"通称", U"统称", U"合称", U"总称", U"省称", U"全称", U"古称",
-    U"旧称", U"今称", U"亦作", U"也作", U"又作",   U"或作", U"写作", U"读作", U"也叫", U"又叫", U"叫做", U"叫作",
-    U"称为", U"称作", U"亦名", U"又名", U"假借为", U"古同", U"本作", U"今作", U"简作", U"旧作"};
+constexpr std::u32string_view kNaming[] = {U"亦称", U"也称", U"又称", U"俗称", U"简称",   U"通称", U"统称", U"合称",
+                                           U"总称", U"省称", U"全称", U"古称", U"旧称",   U"今称", U"亦作", U"也作",
+                                           U"又作", U"或作", U"写作", U"读作", U"也叫",   U"又叫", U"叫做", U"叫作",
+                                           U"称为", U"称作", U"亦名", U"又名", U"假借为", U"古同", U"本作", U"今作",
+                                           U"简作", U"旧作", U"也说", U"又说", U"相当于"};
 
 // What follows “X” after 与 when it names a character: a relation, not the end of a passage.
 constexpr std::string_view kRelations[] = {"相", "、", "或", "有关", "连用", "通", "常常", "会合", "等"};
@@ -712,12 +713,12 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
                 if (n > m && (before[n - 1 - m] == U'用' || before[n - 1 - m] == U'以')) return m;
         }
         // A known word that nothing opens: what stands before it may belong to the name (文言”相对,
-        // 英语公共汽车”的音译).
-        if (word.found) return 0;
+        // 英语公共汽车”的音译); only a phrase that gives a name says where it begins (又名偏枯”).
+        const bool vetoed = word.found;
         // What is said of a term after its ” says it was quoted: 马”是汉字, 怔”读轻声, 从片”的字,
         // 跟俯”相对 (a character after a mark or a word that leads to it), 流行性感冒”的简称 (a term
         // after a mark), 你”的敬称 (a character).
-        if (n > 0 && IsHan(before.back())) {
+        if (!vetoed && n > 0 && IsHan(before.back())) {
             static constexpr std::string_view kOfACharacter[] = {
                 "是汉字", "的本字", "的简化", "读轻声",   "的字",   "字，",   "字。",   "字；",   "表示",
                 "相对",   "的写法", "的古字", "的俗字",   "的异体", "的繁体", "的借字", "的误字", "的省写",
@@ -758,8 +759,22 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
             if (lead.ends_with(U"称"))
                 for (std::size_t m = 1; m + 1 < k; ++m)
                     if (before[n - m - 1] == U'为') return m;
+            // A known word after 的 is what is named, not the phrase (称为此事件的概率”).
+            if (vetoed && std::find(before.end() - static_cast<std::ptrdiff_t>(k), before.end(), U'的') != before.end())
+                return 0;
+            // What 相当于 names is a word or two, not a phrase that ends with one (现代语的啊”).
+            if (lead.ends_with(U"相当于") && (k > 4 || (k >= 3 && before[n - 2] == U'的'))) return 0;
             return k;
         }
+        // A pointer after a gloss or a mark: 见 or 同 and the name (] 见发光云”, ]∶同度过”).
+        for (std::size_t k = 2; k <= 6 && k + 1 < n && IsHan(before[n - k]); ++k) {
+            const char32_t lead = before[n - k - 1];
+            if ((lead == U'见' || lead == U'同') &&
+                (k + 1 == n ||
+                 std::u32string_view(U"]〕∶。：，)） ").find(before[n - k - 2]) != std::u32string_view::npos))
+                return vetoed ? 0 : k;
+        }
+        if (vetoed) return 0;
         // A single character; after 与 only where a relation follows (与“近”相对, 与“死”有关,
         // 与“来”、“去”连用): 吾谁与归”。 closes a passage.
         // The capital form of a numeral (在钞票和单据上常用大写伍”代).
