@@ -976,7 +976,7 @@ TEST(Texts, ACommentaryAfterACitationGetsBackItsColonAndQuote) {
 }
 
 TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
-    const std::set<std::string> words = {"狸子", "狸猫", "即使", "鸦片", "逶迤", "机关枪", "偏枯", "概率"};
+    const std::set<std::string> words = {"狸子", "狸猫", "即使", "鸦片", "逶迤", "机关枪", "偏枯", "概率", "顺水"};
     const auto isWord = [&](const std::string& w) { return words.count(w) > 0; };
     ExpectEachMended(
         {
@@ -1025,6 +1025,15 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             {"后来用十步芳草”比喻处处", "后来用“十步芳草”比喻处处"},
             {"[gun] 机关枪”的简称", "[gun] 机关枪”的简称"},    // a known word nothing opens stays
             {"(2)中草药附子”的简称", "(2)中草药附子”的简称"},  // after a number, a term of four at most
+            {"余声。从阜”，表示与地形有关", "余声。从“阜”，表示与地形有关"},
+            {"故从土”。本义倒塌", "故从“土”。本义倒塌"},
+            {"《说文》不服怼也”。本义", "《说文》不服怼也”。本义"},  // a passage's last particle
+            {"上为口”，下为匍伏的人", "上为“口”，下为匍伏的人"},
+            {"与乱”或动”相对", "与“乱”或“动”相对"},
+            {"常与受之有愧”连用", "常与受之有愧”连用"},  // used with a phrase, not with 愧
+            {"(2)岂”假借作虚词", "(2)“岂”假借作虚词"},
+            {"（有时后面没有不”字）", "（有时后面没有“不”字）"},
+            {"（跟顺水”相对）", "（跟“顺水”相对）"},
             {"相当于现代语的啊”、“呀”", "相当于现代语的啊”、“呀”"},
             {"本义你”的尊称", "本义你”的尊称"},  // a term only after a mark
             {"～溜（溜”读轻声）", "～溜（“溜”读轻声）"},

@@ -703,7 +703,7 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
             if ((before[n - k - 1] == U'、' || (before[n - k - 1] == U'，' && tildeItem)) && before[n - k - 2] == U'”')
                 return k;
         }
-        const Name word = NameAtEnd(before, 2, 8, isWord, U"同作称即见为与叫指通：，。；（");
+        const Name word = NameAtEnd(before, 2, 8, isWord, U"同作称即见为与跟叫指通：，。；（");
         if (word.quoted) return word.quoted;
         // A word a later sentence compares with: 用十步芳草”比喻, 以回老家”比喻 (after 用 or 以).
         if (after.starts_with("比喻")) {
@@ -720,20 +720,28 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
         // after a mark), 你”的敬称 (a character).
         if (!vetoed && n > 0 && IsHan(before.back())) {
             static constexpr std::string_view kOfACharacter[] = {
-                "是汉字", "的本字", "的简化", "读轻声",   "的字",   "字，",   "字。",   "字；",   "表示",
-                "相对",   "的写法", "的古字", "的俗字",   "的异体", "的繁体", "的借字", "的误字", "的省写",
-                "的简称", "的略语", "的敬称", "的尊称",   "的谦称", "的美称", "的别称", "的代称", "的爱称",
-                "的蔑称", "的大写", "的古体", "均读轻声", "亦兼表", "是“"};
+                "是汉字",   "的本字", "的简化", "读轻声", "的字",   "字，",   "字。",   "字；",   "表示",   "相对",
+                "的写法",   "的古字", "的俗字", "的异体", "的繁体", "的借字", "的误字", "的省写", "的简称", "的略语",
+                "的敬称",   "的尊称", "的谦称", "的美称", "的别称", "的代称", "的爱称", "的蔑称", "的大写", "的古体",
+                "均读轻声", "亦兼表", "是“",    "，表示", "。本义", "，下",   "，右",   "连用",   "字）",   "假借"};
             static constexpr std::string_view kOfATerm[] = {"的简称", "的略语", "的意译", "的音译",
                                                             "的省称", "的合音", "相对"};
             static constexpr std::u32string_view kMarks = U"，。、；：（）［］[]()∶ 　";
-            static constexpr std::u32string_view kLeads = U"从用以为作同与即称把将如叫像跟和是个有造书文自一";
+            static constexpr std::u32string_view kLeads = U"从用以为作同与即称把将如叫像跟和或是个有造书文自一";
             const auto said = [&](const auto& list) {
                 return std::any_of(std::begin(list), std::end(list),
                                    [&](std::string_view x) { return after.starts_with(x); });
             };
-            if (said(kOfACharacter) && (n == 1 || kMarks.find(before[n - 2]) != std::u32string_view::npos ||
-                                        kLeads.find(before[n - 2]) != std::u32string_view::npos))
+            // A passage's last particle before 本义 closes it (《说文》不服怼也”。本义); what is used
+            // with a word follows 跟, 与, 或, 和, 同 (常与受之有愧”连用 is one phrase).
+            const bool closesPassage =
+                after.starts_with("。本义") &&
+                std::u32string_view(U"也之矣焉乎者哉耳").find(before.back()) != std::u32string_view::npos;
+            const bool usedWith = after.starts_with("连用");
+            if (said(kOfACharacter) && !closesPassage &&
+                (n == 1 || (!usedWith && kMarks.find(before[n - 2]) != std::u32string_view::npos) ||
+                 (usedWith ? std::u32string_view(U"跟与或和同及").find(before[n - 2]) != std::u32string_view::npos
+                           : kLeads.find(before[n - 2]) != std::u32string_view::npos)))
                 return 1;
             if (said(kOfATerm)) {
                 std::size_t k = 0;
