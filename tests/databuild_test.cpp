@@ -1034,6 +1034,9 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             {"(2)岂”假借作虚词", "(2)“岂”假借作虚词"},
             {"（有时后面没有不”字）", "（有时后面没有“不”字）"},
             {"（跟顺水”相对）", "（跟“顺水”相对）"},
+            {"也叫“核子武器”或原子武器”",
+             "也叫“核子武器”或“原子武器”"},  // the last item, no longer than the one before
+            {"有“裤腰”、“裤裆”和两条裤腿”", "有“裤腰”、“裤裆”和两条裤腿”"},
             {"相当于现代语的啊”、“呀”", "相当于现代语的啊”、“呀”"},
             {"本义你”的尊称", "本义你”的尊称"},  // a term only after a mark
             {"～溜（溜”读轻声）", "～溜（“溜”读轻声）"},

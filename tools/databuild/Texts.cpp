@@ -680,6 +680,24 @@ std::size_t FirstListItem(const std::vector<char32_t>& before, std::string_view 
 int QuoteNamedWords(std::string& text, const std::function<bool(const std::string&)>& isWord) {
     return QuoteBeforeOrphans(text, [&](const std::vector<char32_t>& before, std::string_view after) -> std::size_t {
         if (const std::size_t first = FirstListItem(before, after)) return first;
+        // The last item after 和, 或, 及 or 与 when the item before it is quoted and no shorter
+        // (也叫“核子武器”或原子武器” is 或“原子武器”, “烟子”或煤子”).
+        {
+            const std::size_t n = before.size();
+            const auto item = [](char32_t c) { return IsHan(c) || c == U'～'; };
+            std::size_t run = 0;
+            while (run < n && run < 8 && item(before[n - 1 - run]) &&
+                   std::u32string_view(U"和或及与").find(before[n - 1 - run]) == std::u32string_view::npos)
+                ++run;
+            if (run > 0 && run + 2 < n &&
+                std::u32string_view(U"和或及与").find(before[n - 1 - run]) != std::u32string_view::npos &&
+                before[n - 2 - run] == U'”') {
+                std::size_t open = n - 2 - run;
+                while (open > 0 && item(before[open - 1])) --open;
+                const std::size_t previous = n - 2 - run - open;
+                if (open > 0 && before[open - 1] == U'“' && previous >= run) return run;
+            }
+        }
         // An example after 如 that writes the entry's character as ～ is the quotation whole
         // (如人影～～” is 如“人影～～”, 如～盐” is 如“～盐”); 如手头松” may be part of one.
         {
