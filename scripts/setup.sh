@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format clang-tidy
-  qt6-base-dev libqt6svg6-dev qt6-svg-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libsqlcipher-dev libssl-dev libbz2-dev liblzma-dev nlohmann-json3-dev libopencc-dev libzinnia-dev tegaki-zinnia-simplified-chinese
   libgtest-dev libbenchmark-dev sdcv
   unicode-data rime-data-wubi
