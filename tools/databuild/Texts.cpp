@@ -131,6 +131,20 @@ int MendPunctuation(std::string& line) {
             c = normal;
             ++changed;
         }
+    // A book's title and its chapter lost the dot between them to "??" (《论语??子路》).
+    for (std::size_t i = 1; i + 2 < cps.size(); ++i) {
+        if (cps[i] != '?' || cps[i + 1] != '?' || !IsHan(cps[i - 1]) || !IsHan(cps[i + 2])) continue;
+        const auto at = cps.begin() + static_cast<std::ptrdiff_t>(i);
+        const auto open = std::find(std::make_reverse_iterator(at), cps.rend(), U'《');
+        const auto shut = std::find(std::make_reverse_iterator(at), cps.rend(), U'》');
+        const auto close = std::find(at, cps.end(), U'》');
+        if (open == cps.rend() || (shut != cps.rend() && shut < open) || close == cps.end() ||
+            std::find(at, close, U'《') != close)
+            continue;
+        cps[i] = U'·';
+        cps.erase(at + 1);
+        ++changed;
+    }
     // Then the quotes: a comma after a quotation stands between ” and a character then.
     const std::vector<std::size_t> quotes = QuotePairs(cps, '"');
     for (std::size_t k = 0; k < quotes.size(); ++k) cps[quotes[k]] = k % 2 == 0 ? U'“' : U'”';
