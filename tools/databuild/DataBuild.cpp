@@ -111,6 +111,19 @@ bool HasGluedSense(const std::vector<std::string>& lines) {
     return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return IsGluedSense(l); });
 }
 
+// Does a basic text keep a sense glued to its examples once its marks and colons are mended
+// as the chosen text's are?
+bool StaysGlued(std::vector<std::string> lines, const std::string& ch, const SourceSet& s) {
+    LostStopIndex::Counts unused;
+    PairQuotesAcrossLines(lines);
+    for (std::string& l : lines) {
+        s.stops.Mend(l, ch, unused);
+        MendPunctuation(l);
+        RestoreExampleColon(l, ch, s.wordList, &s.clauses);
+    }
+    return HasGluedSense(lines);
+}
+
 // The explanations of one character, with their opening quotes mended.
 void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& blocks, BuildReport& r) {
     ExplanationCounts& counts = r.texts;
@@ -127,13 +140,19 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.noReadingBefore += !HasReadingLine(unchecked);
         r.basic.foreignBefore += ExplainsForeignReading(unchecked, c.readings.readings);
         r.basic.gluedBefore += HasGluedSense(unchecked);
-        if (DetailRecordFits(*d->second, c.utf8, SingleSyllables(c.readings.readings), blocks)) {
+        // A record whose senses lost the colons before their examples, where the modern block
+        // keeps them all once mended, is damaged: the block is taken.
+        const bool fits = DetailRecordFits(*d->second, c.utf8, SingleSyllables(c.readings.readings), blocks);
+        const bool gluedRecord = fits && !blocks.empty() && StaysGlued(unchecked, c.utf8, s) &&
+                                 !StaysGlued(BasicFromModern(blocks), c.utf8, s);
+        r.basic.gluedRecords += gluedRecord;
+        if (fits && !gluedRecord) {
             c.jijie = BasicFromDetail(*d->second, c.utf8, c.readings.readings, AnyReading(u), more, counts);
             r.basic.restartedLines += DropRestartedRuns(c.jijie);
             r.basic.readingsAdded += AddMissingReadings(c.jijie, BasicFromModern(blocks), c.readings.readings, c.utf8);
             ++r.basic.fromRecord;
         } else {
-            ++r.basic.notOwnBefore;
+            r.basic.notOwnBefore += !fits;
             if (!blocks.empty()) {
                 c.jijie = BasicFromModern(blocks);
                 std::vector<std::string> record = unchecked;

@@ -61,7 +61,8 @@ struct BuildReport {
     // character's own, else the detailed text's modern block.
     struct Basic {
         int fromRecord = 0, fromModern = 0, other = 0;
-        int notOwnBefore = 0;                         // records that fail their checks, shown before
+        int notOwnBefore = 0;  // records that fail their checks, shown before
+        int gluedRecords = 0;  // records glued where the modern block is not, the block taken instead
         int noReadingBefore = 0, noReadingAfter = 0;  // no reading line
         int foreignBefore = 0, foreignAfter = 0;      // explains a reading the entry lacks
         int gluedBefore = 0, gluedAfter = 0;          // entries with a sense glued to its examples

@@ -155,10 +155,10 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
     const BuildReport::Basic& j = r.basic;
     std::fprintf(f,
                  "  jijie of the 3,500: char_common_detail's record %d, the modern block of word.json %d, other %d; "
-                 "records refused as not the character's own modern text %d; lines of a lost word's senses "
-                 "dropped %d; readings added from the other source %d, from the detailed text's definitions %d (all "
-                 "entries %d)\n",
-                 j.fromRecord, j.fromModern, j.other, j.notOwnBefore, j.restartedLines, j.readingsAdded,
+                 "records refused as not the character's own modern text %d, as glued where the modern block is not "
+                 "%d; lines of a lost word's senses dropped %d; readings added from the other source %d, from the "
+                 "detailed text's definitions %d (all entries %d)\n",
+                 j.fromRecord, j.fromModern, j.other, j.notOwnBefore, j.gluedRecords, j.restartedLines, j.readingsAdded,
                  j.readingsFromDetailCommon, j.readingsFromDetail);
     PrintBeforeAfter(f, "readings and senses over the 3,500",
                      {
