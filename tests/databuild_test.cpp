@@ -231,11 +231,12 @@ TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
             {"甲、乙", "甲、乙"},                          // row A1's own punctuation
             {"⊥风", "⊥风"},                                // not between two characters
             {"主人”◇成为", "主人”。后成为"},               // after a closing quote
+            {"～解（jiě）⊥～。", "～解（jiě）。和～。"},   // after a parenthesis, before ～
             {"(1)∶表示小", "(1)∶表示小"},                  // the sources' own mark after a number
         },
         [&](std::string& t) { stops.Mend(t, "颜", counts); });
     EXPECT_EQ(counts.confirmed, 1);
-    EXPECT_EQ(counts.byRule, 6);
+    EXPECT_EQ(counts.byRule, 7);
     EXPECT_EQ(counts.left, 3);
     EXPECT_EQ(LostStopIndex::Count("～面⊥～悦色，～面。和"), 1);
     // A sign whose character and the next are written elsewhere in the entry: 胡阑 for →阑.

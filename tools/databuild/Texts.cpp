@@ -259,10 +259,11 @@ bool StandsBetweenChinese(const std::vector<char32_t>& cps, std::size_t i) {
     return LostCharacterOf(cps[i]) != 0;
 }
 
-// Or one after a closing quote or parenthesis, before a Chinese character ("为先生”◇成为" for
-// 为先生”。后成为); ∶ is the sources' own mark there ("(1)∶表示小"), and stays.
+// Or one after a closing quote or parenthesis, before a Chinese character or ～ ("为先生”◇成为"
+// for 为先生”。后成为, "～解（jiě）⊥～" for ～解（jiě）。和～); ∶ is the sources' own mark there
+// ("(1)∶表示小"), and stays.
 bool StandsAfterAClose(const std::vector<char32_t>& cps, std::size_t i) {
-    if (i == 0 || i + 1 >= cps.size() || cps[i] == U'∶' || !IsHan(cps[i + 1])) return false;
+    if (i == 0 || i + 1 >= cps.size() || cps[i] == U'∶' || !(IsHan(cps[i + 1]) || cps[i + 1] == U'～')) return false;
     const char32_t before = cps[i - 1];
     return (before == U'”' || before == U'）' || before == ')') && LostCharacterOf(cps[i]) != 0;
 }
