@@ -19,8 +19,9 @@
 namespace qj::db {
 
 const SqliteApi& Sqlite() {
-    std::string why;
-    const SqliteApi* api = SqliteFunctions(why);
+    // Looked up once: every statement step and column read comes through here.
+    static std::string why;
+    static const SqliteApi* const api = SqliteFunctions(why);
     if (!api) throw DatabaseError("数据库程序库无法载入：" + codec::Utf8ToGbk(why));
     return *api;
 }

@@ -63,19 +63,20 @@ std::shared_ptr<const MeaningTexts> ReadTexts(const std::string& path, const std
     }
     if (!stmt) stmt = conn.Prepared(db::schema::ScanBoth);
     auto texts = std::make_shared<MeaningTexts>();
-    auto text = [stmt](int col) {
-        const unsigned char* t = db::Sqlite().column_text(stmt, col);
+    const db::SqliteApi& sql = db::Sqlite();
+    auto text = [stmt, &sql](int col) {
+        const unsigned char* t = sql.column_text(stmt, col);
         return t ? std::string_view(reinterpret_cast<const char*>(t),
-                                    static_cast<std::size_t>(db::Sqlite().column_bytes(stmt, col)))
+                                    static_cast<std::size_t>(sql.column_bytes(stmt, col)))
                  : std::string_view();
     };
     for (;;) {
-        const int rc = db::Sqlite().step(stmt);
+        const int rc = sql.step(stmt);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW)
             throw DatabaseError("数据库 " + GbkPath(path) + " 查询失败：" +
-                                codec::Utf8ToGbk(db::Sqlite().errmsg(conn.Handle())));
-        const long long id = db::Sqlite().column_int64(stmt, 0);
+                                codec::Utf8ToGbk(sql.errmsg(conn.Handle())));
+        const long long id = sql.column_int64(stmt, 0);
         if (id < 0 || id > 0x7FFFFFFF) continue;  // no record has such a number
         const std::size_t first = static_cast<std::size_t>(id) * 2;
         // Rows come in id order; a number without a row keeps empty texts.

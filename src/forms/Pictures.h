@@ -8,6 +8,5 @@ namespace qj::forms {
 
 QPixmap Picture(const QString& name, int width, int height);  // name without ".svg"
 QIcon AppIcon();                                              // 16 x 16, 32 x 32 and 48 x 48
-// 16 x 16 to 256 x 256
 
 }  // namespace qj::forms

@@ -692,41 +692,41 @@ std::size_t FirstListItem(const std::vector<char32_t>& before, std::string_view 
     return k;
 }
 
+// The last item after 和, 或, 及 or 与 when the item before it is quoted and no shorter
+// (也叫“核子武器”或原子武器” is 或“原子武器”, “烟子”或煤子”); 0 otherwise.
+std::size_t LastListItem(const std::vector<char32_t>& before) {
+    const std::size_t n = before.size();
+    const auto item = [](char32_t c) { return IsHan(c) || c == U'～'; };
+    const auto joins = [](char32_t c) { return std::u32string_view(U"和或及与").find(c) != std::u32string_view::npos; };
+    std::size_t run = 0;
+    while (run < n && run < 8 && item(before[n - 1 - run]) && !joins(before[n - 1 - run])) ++run;
+    if (run == 0 || run + 2 >= n || !joins(before[n - 1 - run]) || before[n - 2 - run] != U'”') return 0;
+    std::size_t open = n - 2 - run;
+    while (open > 0 && item(before[open - 1])) --open;
+    const std::size_t previous = n - 2 - run - open;
+    return open > 0 && before[open - 1] == U'“' && previous >= run ? run : 0;
+}
+
+// An example after 如 that writes the entry's character as ～ is the quotation whole (如人影～～”
+// is 如“人影～～”, 如～盐” is 如“～盐”); 如手头松” may be part of one. 0 otherwise.
+std::size_t ExampleAfterRu(const std::vector<char32_t>& before) {
+    const std::size_t n = before.size();
+    bool tilde = false;
+    for (std::size_t k = 1; k <= 8 && k < n && (IsHan(before[n - k]) || before[n - k] == U'～'); ++k) {
+        tilde |= before[n - k] == U'～';
+        const std::size_t lead = n - k - 1;
+        if (before[lead] == U'如' && tilde && k >= 2 &&
+            (lead == 0 || std::u32string_view(U"，。；（：、 ．.").find(before[lead - 1]) != std::u32string_view::npos))
+            return k;
+    }
+    return 0;
+}
+
 int QuoteNamedWords(std::string& text, const std::function<bool(const std::string&)>& isWord) {
     return QuoteBeforeOrphans(text, [&](const std::vector<char32_t>& before, std::string_view after) -> std::size_t {
         if (const std::size_t first = FirstListItem(before, after)) return first;
-        // The last item after 和, 或, 及 or 与 when the item before it is quoted and no shorter
-        // (也叫“核子武器”或原子武器” is 或“原子武器”, “烟子”或煤子”).
-        {
-            const std::size_t n = before.size();
-            const auto item = [](char32_t c) { return IsHan(c) || c == U'～'; };
-            std::size_t run = 0;
-            while (run < n && run < 8 && item(before[n - 1 - run]) &&
-                   std::u32string_view(U"和或及与").find(before[n - 1 - run]) == std::u32string_view::npos)
-                ++run;
-            if (run > 0 && run + 2 < n &&
-                std::u32string_view(U"和或及与").find(before[n - 1 - run]) != std::u32string_view::npos &&
-                before[n - 2 - run] == U'”') {
-                std::size_t open = n - 2 - run;
-                while (open > 0 && item(before[open - 1])) --open;
-                const std::size_t previous = n - 2 - run - open;
-                if (open > 0 && before[open - 1] == U'“' && previous >= run) return run;
-            }
-        }
-        // An example after 如 that writes the entry's character as ～ is the quotation whole
-        // (如人影～～” is 如“人影～～”, 如～盐” is 如“～盐”); 如手头松” may be part of one.
-        {
-            const std::size_t n = before.size();
-            bool tilde = false;
-            for (std::size_t k = 1; k <= 8 && k < n && (IsHan(before[n - k]) || before[n - k] == U'～'); ++k) {
-                tilde |= before[n - k] == U'～';
-                const std::size_t lead = n - k - 1;
-                if (before[lead] == U'如' && tilde && k >= 2 &&
-                    (lead == 0 ||
-                     std::u32string_view(U"，。；（：、 ．.").find(before[lead - 1]) != std::u32string_view::npos))
-                    return k;
-            }
-        }
+        if (const std::size_t last = LastListItem(before)) return last;
+        if (const std::size_t example = ExampleAfterRu(before)) return example;
         // The next item of a list whose item before it was quoted: 与不”、得”连用 is 与“不”、“得”连用.
         const std::size_t n = before.size();
         // So is an item with ～ after a comma (如“～敢”，～堪” is 如“～敢”，“～堪”).
@@ -816,10 +816,10 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
                 return vetoed ? 0 : k;
         }
         if (vetoed) return 0;
-        // A single character; after 与 only where a relation follows (与“近”相对, 与“死”有关,
-        // 与“来”、“去”连用): 吾谁与归”。 closes a passage.
         // The capital form of a numeral (在钞票和单据上常用大写伍”代).
         if (n >= 3 && IsHan(before.back()) && before[n - 3] == U'大' && before[n - 2] == U'写') return 1;
+        // A single character; after 与 only where a relation follows (与“近”相对, 与“死”有关,
+        // 与“来”、“去”连用): 吾谁与归”。 closes a passage.
         static constexpr std::u32string_view kBeforeChar = U"同与通作即";
         if (n < 2 || !IsHan(before.back())) return 0;
         const char32_t lead = before[n - 2];
