@@ -663,8 +663,9 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"地", "(10)底子质～。", "(10)底子：质～。", ColonRepair::ByWord},  // 质地, not 地 alone
              Case{"旨", "皇帝命令或传达皇帝的命令～付。～召。", "皇帝命令或传达皇帝的命令：～付。～召。",
                   ColonRepair::ByTilde},
-             // 结束完～ could be 结束：完了 or 结束完：了; 完了 is unknown, so it stays.
-             Case{"了", "(2)完结，结束完～。～结。", "(2)完结，结束完～。～结。", ColonRepair::Left},
+             // 结束完～ could be 结束：完了 or 结束完：了; 完了 is unknown, but the synonym of
+             // 完结 ends with 结束.
+             Case{"了", "(2)完结，结束完～。～结。", "(2)完结，结束：完～。～结。", ColonRepair::AfterWordSynonyms},
              Case{"了", "4.能干她可～得。", "4.能干她可～得。", ColonRepair::Left},
              Case{"让", "(5)被～雨淋了。", "(5)被：～雨淋了。", ColonRepair::ByDefinition},
              Case{"让", "(4)任凭～他闹去。", "(4)任凭：～他闹去。", ColonRepair::ByDefinition},
@@ -731,6 +732,44 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
         EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses), c.how) << c.sense;
         EXPECT_EQ(s, c.after);
         EXPECT_EQ(IsGluedSense(s), c.how == ColonRepair::Left) << s;
+    }
+}
+
+TEST(Modern, AnExampleTheOtherSourceWritesOutOrSynonymsOfAWordEachShowWhereTheColonGoes) {
+    WordList words;
+    for (const char* w : {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌", "不良"})
+        words.AddKnown(w);
+    ClauseIndex clauses;
+    clauses.Add("无论如何，能力强。");
+    // The other source's detailed lines: examples written out, a quotation cut over two lines.
+    const ExampleWitness witness({"(5)\n能干 [able]\n他办事麻利,真成\n",
+                                  "上官大夫与之同列,争宠而心害其能。--《史记》\n",
+                                  "夫也不良\n歌以讯之。--《诗·陈风》\n三王可迈,五帝可越\n吓毛了\n",
+                                  "〔～白〕a line with a tilde is not a witness 他来办事了"});
+    struct Case {
+        const char *ch, *sense, *after;
+        ColonRepair how;
+    };
+    for (const Case& c : {
+             Case{"成", "(5)称赞人能力强他办事麻利，真～。", "(5)称赞人能力强：他办事麻利，真～。",
+                  ColonRepair::ByWitness},
+             Case{"害", "(7)妒忌上官大夫与之同列，争宠而心～其能”。", "(7)妒忌：上官大夫与之同列，争宠而心～其能”。",
+                  ColonRepair::ByWitness},
+             // the line before the witness's ends as the definition does: the quotation began earlier
+             Case{"讯", "陈诉夫也不良歌以～之。”", "陈诉夫也不良歌以～之。”", ColonRepair::Left},
+             // not after a mark, nor after a classical particle or a pronoun
+             Case{"讯", "告，陈诉夫也不良，歌以～之。”", "告，陈诉夫也不良，歌以～之。”", ColonRepair::Left},
+             Case{"迈", "超过则三王可～，五帝可越”。", "超过则三王可～，五帝可越”。", ColonRepair::Left},
+             Case{"毛", "惊慌，恐惧她吓～了。", "惊慌，恐惧：她吓～了。", ColonRepair::AfterWordSynonyms},
+             Case{"少", "3.丢失，遗失清查一下～了提包吗？", "3.丢失，遗失：清查一下～了提包吗？",
+                  ColonRepair::AfterWordSynonyms},
+             // the last item goes on as a longer word; a word class is no synonym
+             Case{"绝", "4.一定，无论如何～不允许贪赃枉法。", "4.一定，无论如何～不允许贪赃枉法。", ColonRepair::Left},
+             Case{"啊", "叹词，表示惊讶～，真不得了！", "叹词，表示惊讶～，真不得了！", ColonRepair::Left},
+         }) {
+        std::string s = c.sense;
+        EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses, &witness), c.how) << c.sense;
+        EXPECT_EQ(s, c.after);
     }
 }
 

@@ -111,15 +111,29 @@ bool HasGluedSense(const std::vector<std::string>& lines) {
     return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return IsGluedSense(l); });
 }
 
+// The other source's detailed texts of a character: its entry in word.json and the record's
+// quotations, where a glued sense's example may be written out.
+ExampleWitness WitnessOf(const SourceSet& s, const std::string& ch) {
+    std::vector<std::string> texts;
+    if (const auto it = s.xinhuaTexts.find(ch); it != s.xinhuaTexts.end())
+        for (const XinhuaWord& w : it->second) {
+            texts.push_back(w.more);
+            texts.push_back(w.explanation);
+        }
+    if (const auto it = s.detailOf.find(ch); it != s.detailOf.end()) FlattenStrings(*it->second, texts);
+    return ExampleWitness(texts);
+}
+
 // Does a basic text keep a sense glued to its examples once its marks and colons are mended
 // as the chosen text's are?
-bool StaysGlued(std::vector<std::string> lines, const std::string& ch, const SourceSet& s) {
+bool StaysGlued(std::vector<std::string> lines, const std::string& ch, const SourceSet& s,
+                const ExampleWitness& witness) {
     LostStopIndex::Counts unused;
     PairQuotesAcrossLines(lines);
     for (std::string& l : lines) {
         s.stops.Mend(l, ch, unused);
         MendPunctuation(l);
-        RestoreExampleColon(l, ch, s.wordList, &s.clauses);
+        RestoreExampleColon(l, ch, s.wordList, &s.clauses, &witness);
     }
     return HasGluedSense(lines);
 }
@@ -143,8 +157,9 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         // A record whose senses lost the colons before their examples, where the modern block
         // keeps them all once mended, is damaged: the block is taken.
         const bool fits = DetailRecordFits(*d->second, c.utf8, SingleSyllables(c.readings.readings), blocks);
-        const bool gluedRecord = fits && !blocks.empty() && StaysGlued(unchecked, c.utf8, s) &&
-                                 !StaysGlued(BasicFromModern(blocks), c.utf8, s);
+        const ExampleWitness witness = WitnessOf(s, c.utf8);
+        const bool gluedRecord = fits && !blocks.empty() && StaysGlued(unchecked, c.utf8, s, witness) &&
+                                 !StaysGlued(BasicFromModern(blocks), c.utf8, s, witness);
         r.basic.gluedRecords += gluedRecord;
         if (fits && !gluedRecord) {
             c.jijie = BasicFromDetail(*d->second, c.utf8, c.readings.readings, AnyReading(u), more, counts);
@@ -207,13 +222,14 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
     r.detailLinesTidied += TidyDetail(c.xiangjie, c.utf8);
     // After the marks: a lost stop ("称～∥～人工呼吸" for 。何) hides where an example ends. The
     // detailed text ends with a copy of the modern block; its senses get their colons too.
+    const ExampleWitness witness = WitnessOf(s, c.utf8);
     for (std::string& l : c.xiangjie) {
-        const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList, &s.clauses);
+        const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList, &s.clauses, &witness);
         r.detailColons += how != ColonRepair::NotGlued && how != ColonRepair::Left;
     }
     if (common) r.detailGlued += HasGluedSense(c.xiangjie);
     for (std::string& l : c.jijie) {
-        const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList, &s.clauses);
+        const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList, &s.clauses, &witness);
         if (!common) continue;
         r.basic.colonsByWord += how == ColonRepair::ByWord;
         r.basic.colonsByTilde += how == ColonRepair::ByTilde;
@@ -225,6 +241,8 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsAfterTerm += how == ColonRepair::AfterTerm;
         r.basic.colonsAfterSynonyms += how == ColonRepair::AfterSynonyms;
         r.basic.colonsByLaterExample += how == ColonRepair::ByLaterExample;
+        r.basic.colonsByWitness += how == ColonRepair::ByWitness;
+        r.basic.colonsAfterWordSynonyms += how == ColonRepair::AfterWordSynonyms;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

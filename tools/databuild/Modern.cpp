@@ -114,6 +114,16 @@ bool EndsWithWord(std::u32string_view def, const WordList& words) {
     return false;
 }
 
+// The same for the clauses the sources write between two marks (丧假, 帘帷: no list's words).
+bool EndsWithClause(std::u32string_view def, const ClauseIndex& clauses) {
+    for (std::size_t n = 2; n <= 4 && n <= def.size(); ++n) {
+        const std::u32string_view tail = def.substr(def.size() - n);
+        if (std::any_of(tail.begin(), tail.end(), IsPause)) break;
+        if (clauses.Has(Encode(tail))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<ModernBlock> ModernBlocks(std::string_view ch, const std::vector<const XinhuaWord*>& words) {
@@ -222,6 +232,46 @@ bool IsClauseMark(char32_t cp) {
 }
 
 }  // namespace
+
+bool WitnessKeeps(char32_t cp) {
+    static constexpr std::u32string_view kMarks = U"，、。；：（）“”‘’《》！？…—【】〔〕［］　·．～";
+    if (cp < 0x80) return (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
+    return kMarks.find(cp) == std::u32string_view::npos;
+}
+
+ExampleWitness::ExampleWitness(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        for (const std::string& line : qj::SplitLines(text)) {
+            if (line.find("～") != std::string_view::npos) continue;
+            Line l;
+            if (!lines_.empty()) {
+                const std::u32string& prev = lines_.back().text;
+                l.before = prev.substr(prev.size() - std::min<std::size_t>(2, prev.size()));
+            }
+            bool afterMark = true;
+            for (std::size_t i = 0; i < line.size();) {
+                const char32_t cp = utf8::Next(line, i);
+                const bool keep = WitnessKeeps(cp);
+                if (keep && afterMark) l.starts.push_back(l.text.size());
+                if (keep) l.text += cp;
+                afterMark = !keep;
+            }
+            if (l.text.size() >= 2) lines_.push_back(std::move(l));
+        }
+}
+
+bool ExampleWitness::Begins(std::u32string_view example, std::u32string_view before) const {
+    for (const Line& l : lines_)
+        for (std::size_t o : l.starts) {
+            if (l.text.compare(o, example.size(), example) != 0) continue;
+            const std::u32string context = l.before + l.text.substr(0, o);
+            bool same = false;  // the definition's last characters stand before it: a quotation's middle
+            for (std::size_t k = 1; k <= 2 && k <= context.size() && k <= before.size(); ++k)
+                same |= context[context.size() - k] == before[before.size() - k];
+            if (!same) return true;
+        }
+    return false;
+}
 
 void ClauseIndex::Add(std::string_view text) {
     std::u32string run;
@@ -440,10 +490,83 @@ std::size_t ColonByLaterExample(const std::u32string& s, std::size_t p, std::u32
     return shaped ? at : std::u32string::npos;
 }
 
+// A definition of synonyms of two characters or more ends after its last one where the
+// example goes on from it: 丢失，遗失清查一下～了提包吗 is 遗失：清查一下, 商量，打算他们～较 is
+// 打算：他们～较. Every item is a known word of the same length; not where the last item goes
+// on as a longer word or a clause the sources write (不久，时间短年代～, 一定，无论如何～不), nor
+// after a word class or a word a definition goes on from (叹词，表示疑问, 屋檐，泛指房屋).
+std::size_t ColonAfterWordSynonyms(const std::u32string& s, std::size_t p, const WordList& words,
+                                   const ClauseIndex* clauses) {
+    static constexpr std::u32string_view kGoesOn = U"的了着过地得之或为";
+    static const std::set<std::u32string> kLeadWords = {U"表示", U"泛指", U"可以", U"没有", U"用于", U"用在", U"比喻"};
+    static const std::set<std::u32string> kClasses = {U"叹词",   U"助词",   U"方言",  U"量词", U"副词",
+                                                      U"介词",   U"连词",   U"代词",  U"动词", U"名词",
+                                                      U"形容词", U"象声词", U"拟声词"};
+    if (s.find(U'。') < p) return std::u32string::npos;
+    std::vector<std::u32string_view> items;
+    for (std::size_t b = 0, i = 0; i <= p; ++i)
+        if (i == p || s[i] == U'，' || s[i] == U'、' || s[i] == U'；') {
+            items.push_back(std::u32string_view(s).substr(b, i - b));
+            b = i + 1;
+        }
+    if (items.size() < 2) return std::u32string::npos;
+    const std::u32string_view last = items.back();
+    const std::size_t n = items[items.size() - 2].size();
+    if (n < 2 || last.size() <= n || kClasses.count(std::u32string(items[0])) ||
+        kLeadWords.count(std::u32string(last.substr(0, n))))
+        return std::u32string::npos;
+    for (const std::u32string_view item : items) {
+        if (!std::all_of(item.begin(), item.end(), IsHan)) return std::u32string::npos;
+        if (item.data() != last.data() && (item.size() != n || !words.Knows(Encode(item)))) return std::u32string::npos;
+    }
+    const std::u32string_view rest = last.substr(n);
+    if (!words.Knows(Encode(last.substr(0, n))) || kGoesOn.find(rest[0]) != std::u32string_view::npos ||
+        rest.find(U'的') != std::u32string_view::npos || words.Knows(Encode(last.substr(n - 1, 2))))
+        return std::u32string::npos;
+    for (std::size_t k = n + 1; k <= last.size(); ++k) {
+        const std::string longer = Encode(last.substr(0, k));
+        if (words.Knows(longer) || (clauses && clauses->Has(longer))) return std::u32string::npos;
+    }
+    return p - rest.size();
+}
+
+// Where the other source writes the first example out, from the start of a clause, it begins
+// there (称赞人能力强他办事麻利，真～ is 强：他办事麻利, from "他办事麻利，真成"); the first
+// place so written after a definition's end, not after a mark (平定，讲和会于稷 is 讲和：会于稷), not inside
+// parentheses, nor after a pronoun or where a ” before the ～ shows the text quoted earlier.
+std::size_t ColonByWitness(const std::u32string& s, std::size_t p, std::u32string_view head, const WordList& words,
+                           const ClauseIndex* clauses, const ExampleWitness& witness) {
+    std::size_t end = s.find(U'。', p);
+    if (end == std::u32string::npos) end = s.size();
+    std::u32string tail;
+    for (std::size_t q = 1; q <= p; ++q) {
+        if (WitnessKeeps(s[q - 1])) tail = (tail.empty() ? std::u32string() : tail.substr(tail.size() - 1)) + s[q - 1];
+        if (std::u32string_view(U"“‘（《、，；。…").find(s[q - 1]) != std::u32string_view::npos ||
+            !WitnessKeeps(s[q]) || InsideGloss(s, q) || s.find(U'”', q) < p)
+            continue;
+        // The definition ends with a word or a clause the sources write, a character of its own
+        // or a closing mark, not with a classical line's particle (超过则三王可～, 才能异乎三子者之～).
+        const std::u32string_view def = std::u32string_view(s).substr(0, q);
+        const bool ownCharacter = IsHan(s[q - 1]) && (q == 1 || IsPause(s[q - 2]));
+        if (std::u32string_view(U"则乎之而以于其也矣焉哉且").find(s[q - 1]) != std::u32string_view::npos ||
+            !(s[q - 1] == U'）' || s[q - 1] == U'”' || ownCharacter || EndsWithWord(def, words) ||
+              (clauses && EndsWithClause(def, *clauses))))
+            continue;
+        if (!tail.empty() && std::u32string_view(U"他她你我它").find(tail.back()) != std::u32string_view::npos)
+            continue;
+        std::u32string example;
+        for (std::size_t i = q; i < end; ++i)
+            if (s[i] == kTilde) example += head;
+            else if (WitnessKeeps(s[i])) example += s[i];
+        if (example.size() >= 3 && witness.Begins(example, tail)) return q;
+    }
+    return std::u32string::npos;
+}
+
 }  // namespace
 
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
-                                const ClauseIndex* clauses) {
+                                const ClauseIndex* clauses, const ExampleWitness* witness) {
     if (!IsGluedSense(sense)) return ColonRepair::NotGlued;
     const std::size_t number = NumberLength(sense);
     const std::u32string s = Decoded(std::string_view(sense).substr(number));
@@ -500,6 +623,11 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             how = ColonRepair::AfterSynonyms;
         } else if ((at = ColonByLaterExample(s, p, head, words)) != std::u32string::npos) {
             how = ColonRepair::ByLaterExample;
+        } else if (witness && head.size() == 1 &&
+                   (at = ColonByWitness(s, p, head, words, clauses, *witness)) != std::u32string::npos) {
+            how = ColonRepair::ByWitness;
+        } else if ((at = ColonAfterWordSynonyms(s, p, words, clauses)) != std::u32string::npos) {
+            how = ColonRepair::AfterWordSynonyms;
         } else {
             return ColonRepair::Left;
         }

@@ -68,7 +68,29 @@ private:
     std::unordered_set<std::string> clauses_;
 };
 
-// A sense whose examples lost the "：" before them ("人类生长活动的所在～球。～心说。"). Where
+// The lines of the other source's detailed text of one character (those without ～: its
+// examples written out), to find where a glued sense's example begins: a sentence written
+// there too, from the start of a clause, is one.
+class ExampleWitness {
+public:
+    explicit ExampleWitness(const std::vector<std::string>& texts);
+    // Does a line write `example` (marks left out) from the start of a clause, where the two
+    // characters before it are not those the definition ends with (a quotation that began
+    // earlier, "夫也不良，歌以讯之" for 歌以～之)?
+    bool Begins(std::u32string_view example, std::u32string_view before) const;
+
+private:
+    struct Line {
+        std::u32string text;              // without its marks
+        std::vector<std::size_t> starts;  // where a clause begins in it
+        std::u32string before;            // the previous line's last two characters
+    };
+    std::vector<Line> lines_;
+};
+// A character the witness compares: marks, spaces and ASCII signs are left out.
+bool WitnessKeeps(char32_t cp);
+
+// A sense whose examples lost the "" before them ("人类生长活动的所在～球。～心说。"). Where
 // the first example, its ～ read as the character, is a word the list knows, the colon goes
 // before it (the longest such word: "底子质～" is 底子：质地); where the definition is one word
 // or one character, before the ～; where no word is known but every later example begins
@@ -77,7 +99,10 @@ private:
 // elsewhere ("这指说话的同时～时候" is 同时：～时候), there; in a measure word's sense, before the
 // number its first example begins with ("东西两～帽子"); after a definition that ends with 的
 // ("在后的～卷"), with a gloss in parentheses ("排泄（大小便）～屎") or with a quoted term it names or
-// is set against ("与“纵”相对～贯东西"). Otherwise the sense stays as it is.
+// is set against ("与“纵”相对～贯东西"); after one-character synonyms or synonyms of a word each
+// ("丢失，遗失清查一下～了"), where the first example has a later one's shape, or where the other
+// source's detailed text writes the example out ("他办事麻利，真成"). Otherwise the sense stays
+// as it is.
 enum class ColonRepair {
     NotGlued,
     ByWord,
@@ -90,10 +115,12 @@ enum class ColonRepair {
     AfterTerm,
     AfterSynonyms,
     ByLaterExample,
+    AfterWordSynonyms,
+    ByWitness,
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
-                                const ClauseIndex* clauses = nullptr);
+                                const ClauseIndex* clauses = nullptr, const ExampleWitness* witness = nullptr);
 // A sense with ～ examples and no colon (the bracketed word "〔～白〕…" needs none).
 bool IsGluedSense(std::string_view sense);
 
