@@ -70,6 +70,23 @@ private:
     int height_;
 };
 
+// A list whose rows have a height of their own. The delegate goes in when the list first
+// opens: setting it earlier builds the popup and its view while the window is being made.
+class TTallRowList : public QComboBox {
+public:
+    TTallRowList(int rowHeight, QWidget* parent) : QComboBox(parent), rowHeight_(rowHeight) {}
+    void showPopup() override {
+        if (rowHeight_ > 0) {
+            setItemDelegate(new TRowDelegate(rowHeight_, this));
+            rowHeight_ = 0;
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    int rowHeight_;
+};
+
 }  // namespace
 
 void UseProgramStyle() {
@@ -78,11 +95,10 @@ void UseProgramStyle() {
 
 QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, int visibleItems, int rowHeight) {
     UseProgramStyle();
-    auto* c = Named(new QComboBox(parent), name);
+    QComboBox* c = Named(rowHeight > 0 ? new TTallRowList(rowHeight, parent) : new QComboBox(parent), name);
     c->setGeometry(geometry);
     c->setEditable(false);
     c->setMaxVisibleItems(visibleItems);
-    if (rowHeight > 0) c->setItemDelegate(new TRowDelegate(rowHeight, c));
     return c;
 }
 

@@ -120,17 +120,25 @@ void TFrmMain::FormShow() {
     ChengYuIds.clear();
 }
 
+// Each list gets its items in one insertion, not one model change an item.
 void TFrmMain::FillLists() {
-    for (const char* s : {"不使用", "小范围", "大范围"}) CboZiYi->addItem(FromGbk(s));
-    CboZiMu2->addItem(FromGbk("不使用"));
-    for (char c = 'a'; c <= 'z'; ++c) CboZiMu2->addItem(QString(QChar(c)));
+    auto numbers = [](QStringList l, int from, int to) {
+        for (int i = from; i <= to; ++i) l << QString::number(i);
+        return l;
+    };
+    CboZiYi->addItems({FromGbk("不使用"), FromGbk("小范围"), FromGbk("大范围")});
+    QStringList letters{FromGbk("不使用")};
+    for (char c = 'a'; c <= 'z'; ++c) letters << QString(QChar(c));
+    CboZiMu2->addItems(letters);
     // Each entry keeps its GBK bytes, so that FE 71 reaches the search unchanged.
-    for (const std::string& e : dict::BuShouListEntries())
-        CboBuShou2->addItem(FromGbk(e), QByteArray::fromStdString(e));
-    for (int i = 0; i <= 69; ++i) CboBiHua->addItem(QString::number(i));
-    CboBiHua2->addItem(FromGbk("不使用"));
-    for (int i = 1; i <= 69; ++i) CboBiHua2->addItem(QString::number(i));
-    for (int i = 1; i <= 69; ++i) CboAllBiHua->addItem(QString::number(i));
+    const std::vector<std::string> radicals = dict::BuShouListEntries();
+    QStringList names;
+    for (const std::string& e : radicals) names << FromGbk(e);
+    CboBuShou2->addItems(names);
+    for (int i = 0; i < int(radicals.size()); ++i) CboBuShou2->setItemData(i, QByteArray::fromStdString(radicals[i]));
+    CboBiHua->addItems(numbers({}, 0, 69));
+    CboBiHua2->addItems(numbers({FromGbk("不使用")}, 1, 69));
+    CboAllBiHua->addItems(numbers({}, 1, 69));
 }
 
 void TFrmMain::OpenSettings() {
