@@ -735,9 +735,10 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
     }
 }
 
-TEST(Modern, AnExampleTheOtherSourceWritesOutOrSynonymsOfAWordEachShowWhereTheColonGoes) {
+TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereTheColonGoes) {
     WordList words;
-    for (const char* w : {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌", "不良"})
+    for (const char* w : {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌", "不良",
+                          "完美", "能干", "虽然", "就是", "听取"})
         words.AddKnown(w);
     ClauseIndex clauses;
     clauses.Add("无论如何，能力强。");
@@ -766,6 +767,15 @@ TEST(Modern, AnExampleTheOtherSourceWritesOutOrSynonymsOfAWordEachShowWhereTheCo
              // the last item goes on as a longer word; a word class is no synonym
              Case{"绝", "4.一定，无论如何～不允许贪赃枉法。", "4.一定，无论如何～不允许贪赃枉法。", ColonRepair::Left},
              Case{"啊", "叹词，表示惊讶～，真不得了！", "叹词，表示惊讶～，真不得了！", ColonRepair::Left},
+             // a sentence begins with a person or a thing pointed at, after a word of the definition
+             Case{"坏", "(3)质量差，不完美这所房子不～。", "(3)质量差，不完美：这所房子不～。",
+                  ColonRepair::BeforePronoun},
+             Case{"行", "7.能干她真～。", "7.能干：她真～。", ColonRepair::BeforePronoun},
+             // not after a conjunction that begins the sentence, a word that leads to a person, nor 他人
+             Case{"也", "在复句中表转折意虽然你不说，我～能猜。", "在复句中表转折意虽然你不说，我～能猜。",
+                  ColonRepair::Left},
+             Case{"乃", "是，就是非他～你。", "是，就是非他～你。", ColonRepair::Left},
+             Case{"聱", "(2)不听取他人的意见彼诮以为～者。", "(2)不听取他人的意见彼诮以为～者。", ColonRepair::Left},
          }) {
         std::string s = c.sense;
         EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses, &witness), c.how) << c.sense;

@@ -243,6 +243,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsByLaterExample += how == ColonRepair::ByLaterExample;
         r.basic.colonsByWitness += how == ColonRepair::ByWitness;
         r.basic.colonsAfterWordSynonyms += how == ColonRepair::AfterWordSynonyms;
+        r.basic.colonsBeforePronoun += how == ColonRepair::BeforePronoun;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

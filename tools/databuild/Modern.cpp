@@ -530,6 +530,50 @@ std::size_t ColonAfterWordSynonyms(const std::u32string& s, std::size_t p, const
     return p - rest.size();
 }
 
+// An example that is a sentence often begins with a person or a thing pointed at: the colon
+// goes before the first 他, 她, 我, 你, 您, 咱, 这 or 那 that follows the end of a word of the
+// definition (质量差，不完美这所房子不～ is 不完美：这所房子不～, 能干她真～ is 能干：她真～).
+// Not after a word that leads to a person (指, 对, 把, 被, 让, 的, 非…), nor after a
+// conjunction or a time that begins the sentence (虽然你不说, 昨天他哭～), nor inside an open
+// parenthesis or quotation.
+std::size_t ColonBeforePronoun(const std::u32string& s, std::size_t p, const WordList& words) {
+    static constexpr std::u32string_view kPronouns = U"他她我你您咱这那";
+    static constexpr std::u32string_view kLeadsToPerson =
+        U"指对向把被给让使叫和与同跟称像为是在从替比由将请帮的于说问告令要求非";
+    static constexpr std::u32string_view kSentenceLeads[] = {
+        U"虽然", U"即使", U"如果", U"因为", U"尽管", U"只要", U"无论", U"假如", U"要是", U"既然",   U"昨天",
+        U"今天", U"明天", U"现在", U"当时", U"那时", U"以前", U"以后", U"从前", U"后来", U"旧社会", U"过去"};
+    static constexpr std::u32string_view kDefinitionWords[] = {U"他人", U"这里", U"那里", U"这儿", U"那儿"};
+    int parens = 0, quotes = 0;
+    for (std::size_t q = 1; q < p; ++q) {
+        const char32_t before = s[q - 1];
+        parens += before == U'（' ? 1 : before == U'）' ? -1 : 0;
+        quotes += before == U'“' ? 1 : before == U'”' ? -1 : 0;
+        if (kPronouns.find(s[q]) == std::u32string_view::npos || !IsHan(before) ||
+            kLeadsToPerson.find(before) != std::u32string_view::npos || parens > 0 || quotes > 0)
+            continue;
+        const std::u32string_view def = std::u32string_view(s).substr(0, q);
+        // A character of its own ends a definition that is one, or a list of short synonyms
+        // (种，类这～事); after a longer clause it begins the example (你走吧，没你的～了).
+        bool ownCharacter = q == 1 || std::u32string_view(U"，、；").find(s[q - 2]) != std::u32string_view::npos;
+        for (std::size_t i = 0, run = 0; ownCharacter && i + 1 < q; ++i)
+            if (std::u32string_view(U"，、；").find(s[i]) != std::u32string_view::npos) run = 0;
+            else ownCharacter = IsHan(s[i]) && ++run <= 3;
+        if (!ownCharacter && !EndsWithWord(def, words)) continue;
+        if (std::any_of(std::begin(kSentenceLeads), std::end(kSentenceLeads),
+                        [&](std::u32string_view lead) { return def.ends_with(lead); }))
+            continue;
+        // 他人 and a place pointed at go on with the definition (不听取他人的意见, 特指到尊长那里去).
+        const std::u32string_view from = std::u32string_view(s).substr(q);
+        if (words.Knows(Encode(s.substr(q - 1, 2))) ||
+            std::any_of(std::begin(kDefinitionWords), std::end(kDefinitionWords),
+                        [&](std::u32string_view w) { return from.starts_with(w); }))
+            continue;
+        return q;
+    }
+    return std::u32string::npos;
+}
+
 // Where the other source writes the first example out, from the start of a clause, it begins
 // there (称赞人能力强他办事麻利，真～ is 强：他办事麻利, from "他办事麻利，真成"); the first
 // place so written after a definition's end, not after a mark (平定，讲和会于稷 is 讲和：会于稷), not inside
@@ -628,6 +672,8 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             how = ColonRepair::ByWitness;
         } else if ((at = ColonAfterWordSynonyms(s, p, words, clauses)) != std::u32string::npos) {
             how = ColonRepair::AfterWordSynonyms;
+        } else if ((at = ColonBeforePronoun(s, p, words)) != std::u32string::npos) {
+            how = ColonRepair::BeforePronoun;
         } else {
             return ColonRepair::Left;
         }
