@@ -649,6 +649,7 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
     WordList words;
     for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇", "衣扣", "排泄"})
         words.AddKnown(w);
+    for (const char* i : {"拦腰截断", "谬以千里"}) words.AddIdiom(i);
     ClauseIndex clauses;  // clauses the other texts write
     for (const char* t : {"义为，指说话的同时。这时候，", "争宠“而心害其能”", "相信，运气。", "乏：疲倦，疲乏无力。",
                           "量词，用于某些有顶的东西。"})
@@ -661,6 +662,9 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"地", "(1)人类生长活动的所在～球（行星）。～心说。", "(1)人类生长活动的所在：～球（行星）。～心说。",
                   ColonRepair::ByWord},
              Case{"地", "(10)底子质～。", "(10)底子：质～。", ColonRepair::ByWord},  // 质地, not 地 alone
+             // an idiom is an example too, unless it begins after a comma: it may be half of one
+             Case{"拦", "对准，正对着～腰截断。", "对准，正对着：～腰截断。", ColonRepair::ByWord},
+             Case{"谬", "差误差以毫厘，～以千里。", "差误差以毫厘，～以千里。", ColonRepair::Left},
              Case{"旨", "皇帝命令或传达皇帝的命令～付。～召。", "皇帝命令或传达皇帝的命令：～付。～召。",
                   ColonRepair::ByTilde},
              // 结束完～ could be 结束：完了 or 结束完：了; 完了 is unknown, but the synonym of

@@ -414,16 +414,20 @@ SourceSet LoadSources(const Options& o) {
         s.bigrams.Add(w.more);
         s.xinhuaTexts[e.value("word", "")].push_back(std::move(w));
     }
-    for (const auto& e : s.xinhuaIdioms)
+    for (const auto& e : s.xinhuaIdioms) {
+        s.wordList.AddIdiom(e.value("word", ""));
         for (const char* f : {"explanation", "derivation", "example"}) {
             s.bigrams.Add(e.value(f, ""));
             s.clauses.Add(e.value(f, ""));
         }
-    for (const auto& row : s.bysyk)
+    }
+    for (const auto& row : s.bysyk) {
+        if (row.size() > 1) s.wordList.AddIdiom(row[1]);
         for (std::size_t f = 3; f < row.size() && f < 6; ++f) {
             s.bigrams.Add(row[f]);
             s.clauses.Add(row[f]);
         }
+    }
     for (const auto& e : s.charDetail) {
         s.detailOf[e.value("char", "")] = &e;
         CollectQuotes(e, s.quotes, s.stops);

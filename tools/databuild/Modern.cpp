@@ -625,7 +625,9 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
         if (q == 0) break;
         std::u32string w = WithoutParentheses(std::u32string_view(s).substr(q, end - q));
         for (std::size_t t; (t = w.find(kTilde)) != std::u32string::npos;) w.replace(t, 1, head);
-        if (w.size() > 1 && words.Knows(Encode(w))) at = q;
+        // An idiom only from a character: one written over a comma (差以毫厘，谬以千里) may have
+        // begun in the definition.
+        if (w.size() > 1 && (words.Knows(Encode(w)) || (!IsPause(s[q - 1]) && words.KnowsIdiom(Encode(w))))) at = q;
     }
     ColonRepair how = ColonRepair::ByWord;
     // A definition that is one word, or one character, ends where the ～ begins: the first

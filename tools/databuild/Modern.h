@@ -34,6 +34,9 @@ public:
     // those whose pinyin is spelt syllable by syllable become known words; all are returned.
     std::vector<std::string> AddHeadsOf(std::string_view more);
     bool Knows(std::string_view word) const { return known_.count(std::string(word)) > 0; }
+    // The idioms of the idiom lists: an example may be one ("正对着～腰截断" is 拦腰截断).
+    void AddIdiom(std::string_view idiom) { idioms_.insert(std::string(idiom)); }
+    bool KnowsIdiom(std::string_view idiom) const { return idioms_.count(std::string(idiom)) > 0; }
     // Is it one of pinyin-pro's modern words (not only a head of the detailed texts)?
     bool HasWord(const std::string& word) const { return frequency_.count(word) > 0; }
     // The list's frequency of a word; 0 for a word it does not list.
@@ -53,7 +56,7 @@ private:
     };
     std::vector<Entry> entries_;
     std::unordered_map<char32_t, std::vector<std::size_t>> byChar_;
-    std::unordered_set<std::string> known_;
+    std::unordered_set<std::string> known_, idioms_;
     std::unordered_map<std::string, double> frequency_;
 };
 
