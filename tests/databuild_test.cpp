@@ -647,7 +647,8 @@ TEST(Modern, BlocksOfTheDetailedTextOnePerReading) {
 
 TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
     WordList words;
-    for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇", "衣扣", "排泄"})
+    for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇", "衣扣", "排泄",
+                          "差不多", "近似", "局促"})
         words.AddKnown(w);
     for (const char* i : {"拦腰截断", "谬以千里"}) words.AddIdiom(i);
     ClauseIndex clauses;  // clauses the other texts write
@@ -665,6 +666,10 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              // an idiom is an example too, unless it begins after a comma: it may be half of one
              Case{"拦", "对准，正对着～腰截断。", "对准，正对着：～腰截断。", ColonRepair::ByWord},
              Case{"谬", "差误差以毫厘，～以千里。", "差误差以毫厘，～以千里。", ColonRepair::Left},
+             // a word a sentence goes on with, before the word found, begins the example where a
+             // word of the definition ends before it, and leaves the place unknown where none does
+             Case{"近", "3.相似，差不多太～似。", "3.相似，差不多：太～似。", ColonRepair::ByWord},
+             Case{"局", "8.狭小此巷太～促。", "8.狭小此巷太～促。", ColonRepair::Left},
              Case{"旨", "皇帝命令或传达皇帝的命令～付。～召。", "皇帝命令或传达皇帝的命令：～付。～召。",
                   ColonRepair::ByTilde},
              // 结束完～ could be 结束：完了 or 结束完：了; 完了 is unknown, but the synonym of

@@ -530,6 +530,17 @@ std::size_t ColonAfterWordSynonyms(const std::u32string& s, std::size_t p, const
     return p - rest.size();
 }
 
+// A word an example sentence goes on with stands before the place found, not as the end of
+// a word (差不多太近似, 遇到怕见风; not 害怕): the example begins with it where a word of the
+// definition ends before it; where none does, the place is not known (此巷太局促).
+std::size_t AfterSentenceWord(const std::u32string& s, std::size_t at, const WordList& words) {
+    if (at < 2 || !IsHan(s[at - 2]) ||
+        std::u32string_view(U"太就我你他她怕很也都才又再不没").find(s[at - 1]) == std::u32string_view::npos ||
+        words.Knows(Encode(s.substr(at - 2, 2))))
+        return at;
+    return EndsWithWord(std::u32string_view(s).substr(0, at - 1), words) ? at - 1 : std::u32string::npos;
+}
+
 // An example that is a sentence often begins with a person or a thing pointed at: the colon
 // goes before the first 他, 她, 我, 你, 您, 咱, 这 or 那 that follows the end of a word of the
 // definition (质量差，不完美这所房子不～ is 不完美：这所房子不～, 能干她真～ is 能干：她真～).
@@ -629,6 +640,8 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
         // begun in the definition.
         if (w.size() > 1 && (words.Knows(Encode(w)) || (!IsPause(s[q - 1]) && words.KnowsIdiom(Encode(w))))) at = q;
     }
+    // Where the word found says nothing of the place, the other rules may.
+    if (at != std::u32string::npos) at = AfterSentenceWord(s, at, words);
     ColonRepair how = ColonRepair::ByWord;
     // A definition that is one word, or one character, ends where the ～ begins: the first
     // example cannot have begun inside it (请～茶 is 请：～茶, 任凭～他闹去 is 任凭：～他闹去).
