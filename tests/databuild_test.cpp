@@ -171,6 +171,12 @@ TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
         {"怂，亦作\"纵\"或\"从\";恿", "怂，亦作“纵”或“从”；恿"},
         {"sɑn 散", "san 散"},
         {"～ ～的", "～～的"},
+        // a typesetter's blanks beside marks go; one between two names stays
+        {"平～ 。 ～定。～ 火", "平～。～定。～火"},
+        {"被\u3000毁\u3000：破～（公元1767年） 冬", "被毁：破～（公元1767年）冬"},
+        {"唐·韩愈 孟郊《同宿联句》", "唐·韩愈 孟郊《同宿联句》"},
+        {"定边县有张崾\u3000。", "定边县有张崾\u3000。"},  // a lost character's place
+        {"jiàn\u3000ㄐㄧㄢˋ [see] 看见", "jiàn\u3000ㄐㄧㄢˋ [see] 看见"},
         {"(1)里,内", "(1)里，内"},  // sense numbers keep their ASCII parentheses
         {"又如天颜(皇帝之面);天表(天子的(仪)表)", "又如天颜（皇帝之面）；天表（天子的（仪）表）"},
         {"即茜草(rubia cordifolia)", "即茜草(rubia cordifolia)"},

@@ -261,6 +261,8 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         for (std::string& l : *text)
             // Twice: an item quoted in the first pass shows where the next one begins.
             for (int pass = 0; pass < 2; ++pass) r.wordsQuoted += QuoteNamedWords(l, isWord);
+    for (auto* text : {&c.jijie, &c.xiangjie})
+        for (std::string& l : *text) r.punctuationMended += DropDebrisBlanks(l);
 }
 
 bool AllGbk(const std::string& utf8Text) { return !StrictGbk(utf8Text).empty(); }

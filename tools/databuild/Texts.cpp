@@ -122,6 +122,40 @@ int MendLoneQuotes(std::vector<char32_t>& cps) {
 
 }  // namespace
 
+namespace {
+
+// A blank beside a Chinese mark or a ～, with Chinese text or a mark on its other side
+// ("～ 火", "平～ 。", "（公元1767年） 冬"), or ideographic blanks between two characters
+// ("被　毁"), are left by a typesetter; a blank between two characters may part two names
+// (韩愈 孟郊) and stays, as do those beside letters, digits and pinyin.
+bool BlankIsDebris(char32_t before, const std::vector<char32_t>& cps, std::size_t i) {
+    static constexpr std::u32string_view kMarks = U"，。；：、！？（）《》〈〉“”‘’【】〔〕［］…—～∶";
+    bool ideographic = true;
+    std::size_t j = i;
+    for (; j < cps.size() && (cps[j] == ' ' || cps[j] == 0x3000); ++j) ideographic &= cps[j] == 0x3000;
+    if (j == cps.size()) return false;
+    const char32_t after = cps[j];
+    const auto mark = [](char32_t c) { return kMarks.find(c) != std::u32string_view::npos; };
+    // One ideographic blank before the stop may hold a lost character's place (张崾　。).
+    if (ideographic && j == i + 1 && IsHan(before) && after == U'。') return false;
+    return (mark(before) && (IsHan(after) || mark(after))) || (IsHan(before) && mark(after)) ||
+           (ideographic && IsHan(before) && IsHan(after));
+}
+
+}  // namespace
+
+int DropDebrisBlanks(std::string& line) {
+    if (line.find(' ') == std::string::npos && line.find("\u3000") == std::string::npos) return 0;
+    const std::vector<char32_t> cps = utf8::Decode(line);
+    std::vector<char32_t> out;
+    int dropped = 0;
+    for (std::size_t i = 0; i < cps.size(); ++i)
+        if ((cps[i] == ' ' || cps[i] == 0x3000) && !out.empty() && BlankIsDebris(out.back(), cps, i)) ++dropped;
+        else out.push_back(cps[i]);
+    if (dropped) line = utf8::Encode(out);
+    return dropped;
+}
+
 int MendPunctuation(std::string& line) {
     std::vector<char32_t> cps = utf8::Decode(line);
     int changed = 0;
@@ -190,8 +224,8 @@ int MendPunctuation(std::string& line) {
             out.push_back(U'。');
             out.push_back(U'汉');
             ++changed;
-        } else if (cps[i] == ' ' && !out.empty() && out.back() == U'～' && i + 1 < cps.size() && cps[i + 1] == U'～') {
-            ++changed;  // "～ ～": the blank goes
+        } else if ((cps[i] == ' ' || cps[i] == 0x3000) && !out.empty() && BlankIsDebris(out.back(), cps, i)) {
+            ++changed;  // "～ ～", "平～ 。", "被　毁　：": the blank goes
         } else {
             out.push_back(cps[i]);
         }

@@ -24,9 +24,12 @@ int MapBoxDrawing(std::string& text);
 // character the source lost); ASCII double quotes that
 // pair up around Chinese text become “ ”, single ones ‘ ’, and a double quote whose partner
 // was lost takes the side the marks around it show; ɑ (the typesetter's a) becomes a;
-// "～ ～", a reduplication with a blank inside, becomes "～～". Returns how many marks were
-// changed.
+// "～ ～", a reduplication with a blank inside, becomes "～～", and so do other blanks a
+// typesetter left beside Chinese marks. Returns how many marks were changed.
 int MendPunctuation(std::string& line);
+// Drops the blanks a typesetter left beside Chinese marks ("平～ 。", "写作 “镫”"), as
+// MendPunctuation does; for the marks put in after it.
+int DropDebrisBlanks(std::string& line);
 // A quotation the source broke over two lines ("颈痈俗称"对" / "口疮"。"): its ASCII quotes,
 // double or single, the last of a line with an odd number of them and the first of the
 // next, made Chinese.
