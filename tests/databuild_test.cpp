@@ -791,6 +791,9 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
                   ColonRepair::Left},
              Case{"乃", "是，就是非他～你。", "是，就是非他～你。", ColonRepair::Left},
              Case{"聱", "(2)不听取他人的意见彼诮以为～者。", "(2)不听取他人的意见彼诮以为～者。", ColonRepair::Left},
+             // an attribute and its degree end the definition; an adverb before a degree does not
+             Case{"重", "(3)价格高～价收买。", "(3)价格高：～价收买。", ColonRepair::AfterAttribute},
+             Case{"亏", "(3)幸而多～你提醒我。", "(3)幸而多～你提醒我。", ColonRepair::Left},
          }) {
         std::string s = c.sense;
         EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses, &witness), c.how) << c.sense;

@@ -244,6 +244,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsByWitness += how == ColonRepair::ByWitness;
         r.basic.colonsAfterWordSynonyms += how == ColonRepair::AfterWordSynonyms;
         r.basic.colonsBeforePronoun += how == ColonRepair::BeforePronoun;
+        r.basic.colonsAfterAttribute += how == ColonRepair::AfterAttribute;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

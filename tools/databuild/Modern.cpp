@@ -541,6 +541,23 @@ std::size_t AfterSentenceWord(const std::u32string& s, std::size_t at, const Wor
     return EndsWithWord(std::u32string_view(s).substr(0, at - 1), words) ? at - 1 : std::u32string::npos;
 }
 
+// A definition that ends with an attribute and its degree (程度深, 价格高, 次数多, 时间短)
+// ends there, where the ～ follows it: the attribute is the definition's, not the example's
+// (重 "程度深～色" is 程度深：～色).
+std::size_t ColonAfterAttribute(const std::u32string& s, std::size_t p) {
+    static constexpr std::u32string_view kAttributes[] = {
+        U"程度", U"价格", U"价钱", U"数量", U"次数", U"时间", U"距离", U"年纪", U"年龄", U"声音", U"颜色", U"分量",
+        U"质量", U"速度", U"温度", U"面积", U"体积", U"范围", U"力量", U"性情", U"性格", U"味道", U"气味", U"地位"};
+    static constexpr std::u32string_view kDegrees =
+        U"深高多大小少低好坏长短重轻快慢浅厚薄强弱远近宽窄粗细紧松硬软密稀新旧老冷热暖凉干湿早晚";
+    const std::size_t cs = ClauseStart(s, p);
+    if (p != cs + 3 || kDegrees.find(s[p - 1]) == std::u32string_view::npos) return std::u32string::npos;
+    const std::u32string_view attribute = std::u32string_view(s).substr(cs, 2);
+    return std::find(std::begin(kAttributes), std::end(kAttributes), attribute) != std::end(kAttributes)
+               ? p
+               : std::u32string::npos;
+}
+
 // An example that is a sentence often begins with a person or a thing pointed at: the colon
 // goes before the first 他, 她, 我, 你, 您, 咱, 这 or 那 that follows the end of a word of the
 // definition (质量差，不完美这所房子不～ is 不完美：这所房子不～, 能干她真～ is 能干：她真～).
@@ -689,6 +706,8 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             how = ColonRepair::AfterWordSynonyms;
         } else if ((at = ColonBeforePronoun(s, p, words)) != std::u32string::npos) {
             how = ColonRepair::BeforePronoun;
+        } else if ((at = ColonAfterAttribute(s, p)) != std::u32string::npos) {
+            how = ColonRepair::AfterAttribute;
         } else {
             return ColonRepair::Left;
         }

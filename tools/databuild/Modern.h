@@ -105,7 +105,8 @@ bool WitnessKeeps(char32_t cp);
 // is set against ("与“纵”相对～贯东西"); after one-character synonyms or synonyms of a word each
 // ("丢失，遗失清查一下～了"), where the first example has a later one's shape, or where the other
 // source's detailed text writes the example out ("他办事麻利，真成"), or before a pronoun the
-// example sentence begins with ("能干她真～"). Otherwise the sense stays as it is.
+// example sentence begins with ("能干她真～"), or after an attribute and its degree ("程度深～色").
+// Otherwise the sense stays as it is.
 enum class ColonRepair {
     NotGlued,
     ByWord,
@@ -121,6 +122,7 @@ enum class ColonRepair {
     AfterWordSynonyms,
     ByWitness,
     BeforePronoun,
+    AfterAttribute,
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
