@@ -753,7 +753,7 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
 TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereTheColonGoes) {
     WordList words;
     for (const char* w : {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌", "不良",
-                          "完美", "能干", "虽然", "就是", "听取"})
+                          "完美", "能干", "虽然", "就是", "听取", "体裁"})
         words.AddKnown(w);
     ClauseIndex clauses;
     clauses.Add("无论如何，能力强。");
@@ -794,6 +794,11 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
              // an attribute and its degree end the definition; an adverb before a degree does not
              Case{"重", "(3)价格高～价收买。", "(3)价格高：～价收买。", ColonRepair::AfterAttribute},
              Case{"亏", "(3)幸而多～你提醒我。", "(3)幸而多～你提醒我。", ColonRepair::Left},
+             // the one later example's length that leaves a definition ending with a word
+             Case{"行", "10.乐府和古诗的一种体裁长干～。兵车～。", "10.乐府和古诗的一种体裁：长干～。兵车～。",
+                  ColonRepair::ByLaterLength},
+             Case{"积", "(3)中医指儿童消化不良的病这孩子有～。捏～。", "(3)中医指儿童消化不良的病这孩子有～。捏～。",
+                  ColonRepair::Left},
          }) {
         std::string s = c.sense;
         EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses, &witness), c.how) << c.sense;

@@ -245,6 +245,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsAfterWordSynonyms += how == ColonRepair::AfterWordSynonyms;
         r.basic.colonsBeforePronoun += how == ColonRepair::BeforePronoun;
         r.basic.colonsAfterAttribute += how == ColonRepair::AfterAttribute;
+        r.basic.colonsByLaterLength += how == ColonRepair::ByLaterLength;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

@@ -558,6 +558,52 @@ std::size_t ColonAfterAttribute(const std::u32string& s, std::size_t p) {
                : std::u32string::npos;
 }
 
+// Where the later examples have the ～ as far from their ends as the first sentence has it,
+// and the shortest of them leaves a definition ending with a word, the first example is that
+// long: 体裁长干～。兵车～ is 体裁：长干～, 部门办公～。教育～ is 部门：办公～. Not
+// before 的 or a particle, nor where the last clause of the definition points at a person or
+// a thing (病这孩子有～: the example may begin there).
+std::size_t ColonByLaterLength(const std::u32string& s, std::size_t p, std::u32string_view head,
+                               const WordList& words) {
+    static constexpr std::u32string_view kParticles = U"的了着过地得之";
+    const std::size_t end = s.find(U'。', p);
+    if (end == std::u32string::npos || s.find(kTilde, p + 1) < end) return std::u32string::npos;
+    const std::size_t fromEnd = end - p;
+    const std::size_t cs = ClauseStart(s, p);
+    const auto chinese = [](std::u32string_view t) {
+        return std::all_of(t.begin(), t.end(), [](char32_t c) { return c == kTilde || IsHan(c); });
+    };
+    std::set<std::size_t> lengths;
+    for (std::size_t b = end + 1; b < s.size();) {
+        std::size_t e = s.find(U'。', b);
+        if (e == std::u32string::npos) e = s.size();
+        const std::u32string_view later = std::u32string_view(s).substr(b, e - b);
+        if (chinese(later) && std::count(later.begin(), later.end(), kTilde) == 1 &&
+            later.size() - later.find(kTilde) == fromEnd && later.size() > fromEnd)
+            lengths.insert(later.size());
+        b = e + 1;
+    }
+    // The shortest length only: a longer one fits where the list lacks the word a shorter one
+    // needs (辨别滋味～味。品～。卧薪～胆 is not 辨别：滋味～味).
+    std::size_t found = std::u32string::npos;
+    for (std::size_t length : lengths) {
+        if (length != *lengths.begin()) break;
+        if (length >= end) continue;
+        const std::size_t cut = end - length;
+        if (cut <= cs || cut >= p || !chinese(std::u32string_view(s).substr(cut, end - cut)) ||
+            kParticles.find(s[cut]) != std::u32string_view::npos ||
+            std::u32string_view(s).substr(cs, cut - cs).find_first_of(U"这那他她你我") != std::u32string_view::npos ||
+            !EndsWithWord(std::u32string_view(s).substr(0, cut), words))
+            continue;
+        std::u32string pair{s[cut - 1]};
+        pair += s[cut] == kTilde ? head : std::u32string_view(s).substr(cut, 1);
+        if (words.Knows(Encode(pair))) continue;
+        if (found != std::u32string::npos) return std::u32string::npos;
+        found = cut;
+    }
+    return found;
+}
+
 // An example that is a sentence often begins with a person or a thing pointed at: the colon
 // goes before the first 他, 她, 我, 你, 您, 咱, 这 or 那 that follows the end of a word of the
 // definition (质量差，不完美这所房子不～ is 不完美：这所房子不～, 能干她真～ is 能干：她真～).
@@ -708,6 +754,8 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             how = ColonRepair::BeforePronoun;
         } else if ((at = ColonAfterAttribute(s, p)) != std::u32string::npos) {
             how = ColonRepair::AfterAttribute;
+        } else if ((at = ColonByLaterLength(s, p, head, words)) != std::u32string::npos) {
+            how = ColonRepair::ByLaterLength;
         } else {
             return ColonRepair::Left;
         }

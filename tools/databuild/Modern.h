@@ -105,7 +105,8 @@ bool WitnessKeeps(char32_t cp);
 // is set against ("与“纵”相对～贯东西"); after one-character synonyms or synonyms of a word each
 // ("丢失，遗失清查一下～了"), where the first example has a later one's shape, or where the other
 // source's detailed text writes the example out ("他办事麻利，真成"), or before a pronoun the
-// example sentence begins with ("能干她真～"), or after an attribute and its degree ("程度深～色").
+// example sentence begins with ("能干她真～"), after an attribute and its degree ("程度深～色"), or
+// where only one later example's length fits the first ("体裁长干～。兵车～").
 // Otherwise the sense stays as it is.
 enum class ColonRepair {
     NotGlued,
@@ -123,6 +124,7 @@ enum class ColonRepair {
     ByWitness,
     BeforePronoun,
     AfterAttribute,
+    ByLaterLength,
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
