@@ -753,7 +753,7 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
 TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereTheColonGoes) {
     WordList words;
     for (const char* w : {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌", "不良",
-                          "完美", "能干", "虽然", "就是", "听取", "体裁"})
+                          "完美", "能干", "虽然", "就是", "听取", "体裁", "束缚"})
         words.AddKnown(w);
     ClauseIndex clauses;
     clauses.Add("无论如何，能力强。");
@@ -786,6 +786,7 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
              Case{"坏", "(3)质量差，不完美这所房子不～。", "(3)质量差，不完美：这所房子不～。",
                   ColonRepair::BeforePronoun},
              Case{"行", "7.能干她真～。", "7.能干：她真～。", ColonRepair::BeforePronoun},
+             Case{"铐", "(2)用手铐束缚把他～起来。", "(2)用手铐束缚：把他～起来。", ColonRepair::BeforePronoun},
              // not after a conjunction that begins the sentence, a word that leads to a person, nor 他人
              Case{"也", "在复句中表转折意虽然你不说，我～能猜。", "在复句中表转折意虽然你不说，我～能猜。",
                   ColonRepair::Left},

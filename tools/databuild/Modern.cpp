@@ -606,7 +606,8 @@ std::size_t ColonByLaterLength(const std::u32string& s, std::size_t p, std::u32s
 
 // An example that is a sentence often begins with a person or a thing pointed at: the colon
 // goes before the first 他, 她, 我, 你, 您, 咱, 这 or 那 that follows the end of a word of the
-// definition (质量差，不完美这所房子不～ is 不完美：这所房子不～, 能干她真～ is 能干：她真～).
+// definition (质量差，不完美这所房子不～ is 不完美：这所房子不～, 能干她真～ is 能干：她真～), or
+// before the 把 or 被 that leads to it (用手铐束缚：把他～起来).
 // Not after a word that leads to a person (指, 对, 把, 被, 让, 的, 非…), nor after a
 // conjunction or a time that begins the sentence (虽然你不说, 昨天他哭～), nor inside an open
 // parenthesis or quotation.
@@ -623,9 +624,13 @@ std::size_t ColonBeforePronoun(const std::u32string& s, std::size_t p, const Wor
         const char32_t before = s[q - 1];
         parens += before == U'（' ? 1 : before == U'）' ? -1 : 0;
         quotes += before == U'“' ? 1 : before == U'”' ? -1 : 0;
-        if (kPronouns.find(s[q]) == std::u32string_view::npos || !IsHan(before) ||
-            kLeadsToPerson.find(before) != std::u32string_view::npos || parens > 0 || quotes > 0)
-            continue;
+        if (kPronouns.find(s[q]) == std::u32string_view::npos || !IsHan(before) || parens > 0 || quotes > 0) continue;
+        // 把 and 被 begin a sentence with the person after them (用手铐束缚把他～起来).
+        if (std::u32string_view(U"把被让叫给将").find(before) != std::u32string_view::npos && q >= 2 &&
+            IsHan(s[q - 2]) && EndsWithWord(std::u32string_view(s).substr(0, q - 1), words) &&
+            !words.Knows(Encode(s.substr(q - 2, 2))))
+            return q - 1;
+        if (kLeadsToPerson.find(before) != std::u32string_view::npos) continue;
         const std::u32string_view def = std::u32string_view(s).substr(0, q);
         // A character of its own ends a definition that is one, or a list of short synonyms
         // (种，类这～事); after a longer clause it begins the example (你走吧，没你的～了).
