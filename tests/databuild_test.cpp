@@ -654,7 +654,7 @@ TEST(Modern, BlocksOfTheDetailedTextOnePerReading) {
 TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
     WordList words;
     for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇", "衣扣", "排泄",
-                          "差不多", "近似", "局促"})
+                          "差不多", "近似", "局促", "船只", "新闻"})
         words.AddKnown(w);
     for (const char* i : {"拦腰截断", "谬以千里"}) words.AddIdiom(i);
     ClauseIndex clauses;  // clauses the other texts write
@@ -697,6 +697,9 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"顶", "(11)量词，用于某些有顶的东西两～帽子。", "(11)量词，用于某些有顶的东西：两～帽子。",
                   ColonRepair::ByNumber},
              Case{"柄", "6.量词。两～斧子。", "6.量词：两～斧子。", ColonRepair::ByNumber},
+             Case{"床", "(3)量词，用于被褥等两～被。", "(3)量词，用于被褥等：两～被。", ColonRepair::ByNumber},
+             Case{"艘", "量词，指船只三～轮船。", "量词，指船只：三～轮船。", ColonRepair::ByNumber},
+             Case{"则", "(9)量词，指成文的条数新闻两～。", "(9)量词，指成文的条数新闻两～。", ColonRepair::Left},
              Case{"溜", "量词，指行列，排一～三间房。", "量词，指行列，排一～三间房。", ColonRepair::Left},
              // a definition ending with 的, unless a pronoun shows the clause may be a sentence
              Case{"下", "(4)次序或时间在后的～卷。～次。", "(4)次序或时间在后的：～卷。～次。", ColonRepair::AfterOf},

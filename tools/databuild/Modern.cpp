@@ -392,11 +392,14 @@ std::size_t ColonByNumber(const std::u32string& s, std::size_t p, const WordList
         return std::u32string_view(U"。，；").find(s[k - 1]) != std::u32string_view::npos ? k : std::u32string::npos;
     const std::u32string_view clause = std::u32string_view(s).substr(cs, k - cs);
     const std::string def = Encode(clause);
-    // A measure word's own definition says what it counts: 用于大宗的货物…的事物, 多指颗粒状的东西.
-    const bool counts = clause.size() >= 3 &&
-                        (clause.starts_with(U"用于") || clause.starts_with(U"多用于") || clause.starts_with(U"指") ||
-                         clause.starts_with(U"多指")) &&
-                        (clause.ends_with(U"东西") || clause.ends_with(U"事物") || clause.ends_with(U"的"));
+    // A measure word's own definition says what it counts: 用于大宗的货物…的事物, 多指颗粒状的东西,
+    // 用于被褥等, or one word (指船只; not 指成文的条数新闻, where 新闻 begins the example).
+    std::size_t lead = 0;
+    for (std::u32string_view l : {U"多用于", U"用于", U"多指", U"指"})
+        if (lead == 0 && clause.starts_with(l)) lead = l.size();
+    const bool counts = clause.size() >= 3 && lead > 0 &&
+                        (clause.ends_with(U"东西") || clause.ends_with(U"事物") || clause.ends_with(U"的") ||
+                         clause.ends_with(U"等") || words.Knows(Encode(clause.substr(lead))));
     return k - cs >= 2 && (counts || words.Knows(def) || clauses.Has(def)) ? k : std::u32string::npos;
 }
 
