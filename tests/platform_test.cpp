@@ -238,6 +238,29 @@ TEST(HandleFile, ReadersShareWritersAreKeptOutAndLoadedReadsComeFromMemory) {
     close(w2);
 }
 
+TEST(HandleFile, AMappedLoadReadsAsACopyDoesAndAnEmptyFileIsReadAsAnyFile) {
+    qjtest::TempDir dir;
+    const std::string path = dir / "f.dat";
+    qjtest::WriteFile(path, "abcdef");
+    THandleFile f;
+    ASSERT_TRUE(f.Open(path));
+    char buf[4] = {};
+    EXPECT_EQ(f.Read(buf, 1), 1u);
+    ASSERT_TRUE(f.Load(true));
+    EXPECT_EQ(f.Contents(), "abcdef");
+    EXPECT_EQ(f.Read(buf, 4), 4u);  // from where the read stood
+    EXPECT_EQ(std::string(buf, 4), "bcde");
+    ASSERT_TRUE(f.Load(true));  // again: the old mapping goes
+    EXPECT_EQ(f.Contents(), "abcdef");
+    f.Close();
+    EXPECT_TRUE(f.Contents().empty());
+    qjtest::WriteFile(path, "");
+    ASSERT_TRUE(f.Open(path));
+    ASSERT_TRUE(f.Load(true));
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_TRUE(f.Contents().empty());
+}
+
 TEST(HandleFile, AFailedStatIsReportedAndLeavesNoHandle) {
     qjtest::TempDir dir;
     const std::string path = dir / "f.dat";

@@ -51,7 +51,8 @@ std::string StrokeLine(detail::TStrokeFile& strokes, const std::string& ch, std:
 
 void LoadIndex(THandleFile& file, const std::string& path, std::string (*check)(std::string_view)) {
     if (!file.Open(path)) throw DataError("索引文件 " + GbkPath(path) + "：" + OpenProblem(file.Error()));
-    if (const std::string why = dict::LoadIndexFile(file, check); !why.empty())
+    // A look-up lasts moments: the index is mapped, not copied into fresh memory.
+    if (const std::string why = dict::LoadIndexFile(file, check, true); !why.empty())
         throw DataError("索引文件 " + GbkPath(path) + "：" + why);
 }
 

@@ -76,8 +76,8 @@ std::string CheckChengYuIndex(std::string_view bytes) {
     return {};
 }
 
-std::string LoadIndexFile(THandleFile& file, std::string (*check)(std::string_view)) {
-    const std::string why = !file.Load() ? "无法读取：" + ErrnoText(file.Error()) : check(file.Contents());
+std::string LoadIndexFile(THandleFile& file, std::string (*check)(std::string_view), bool mapped) {
+    const std::string why = !file.Load(mapped) ? "无法读取：" + ErrnoText(file.Error()) : check(file.Contents());
     if (!why.empty()) file.Close();
     return why;
 }

@@ -12,8 +12,8 @@ namespace qj::dict {
 std::string CheckRavOdiIndex(std::string_view bytes);
 std::string CheckChengYuIndex(std::string_view bytes);
 
-// Reads an open index file into memory and checks it. Returns what is wrong (GBK), and
-// leaves the file closed then; empty when it can be searched.
-std::string LoadIndexFile(THandleFile& file, std::string (*check)(std::string_view));
+// Reads an open index file into memory (or maps it, for a reader of moments) and checks it.
+// Returns what is wrong (GBK), and leaves the file closed then; empty when it can be searched.
+std::string LoadIndexFile(THandleFile& file, std::string (*check)(std::string_view), bool mapped = false);
 
 }  // namespace qj::dict

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,12 +41,28 @@ bool THandleFile::Open(const std::string& path) {
     return true;
 }
 
-bool THandleFile::Load() {
+bool THandleFile::Load(bool mapped) {
     if (fd_ < 0) return false;
+    if (map_) {  // loaded again: a fresh look at the file
+        munmap(const_cast<char*>(map_), mapSize_);
+        map_ = nullptr;
+        mapSize_ = 0;
+    }
     struct stat st;
     if (fstat(fd_, &st) != 0) {
         error_ = errno;
         return false;
+    }
+    if (mapped && st.st_size > 0) {
+        void* p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
+        if (p != MAP_FAILED) {  // otherwise it is read as any file is
+            const off_t at = lseek(fd_, 0, SEEK_CUR);
+            map_ = static_cast<const char*>(p);
+            mapSize_ = static_cast<std::size_t>(st.st_size);
+            loaded_ = true;
+            pos_ = at > 0 ? static_cast<std::size_t>(at) : 0;
+            return true;
+        }
     }
     std::string all(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t got = 0;
@@ -106,8 +123,9 @@ bool THandleFile::SeekStart() {
 std::size_t THandleFile::Read(void* buf, std::size_t count) {
     if (fd_ < 0) return 0;
     if (loaded_) {
-        const std::size_t n = pos_ < contents_.size() ? std::min(count, contents_.size() - pos_) : 0;
-        std::memcpy(buf, contents_.data() + pos_, n);
+        const std::string_view all = Contents();
+        const std::size_t n = pos_ < all.size() ? std::min(count, all.size() - pos_) : 0;
+        std::memcpy(buf, all.data() + pos_, n);
         pos_ += n;
         return n;
     }
@@ -129,6 +147,9 @@ void THandleFile::Close() {
     loaded_ = false;
     contents_.clear();
     contents_.shrink_to_fit();
+    if (map_) munmap(const_cast<char*>(map_), mapSize_);
+    map_ = nullptr;
+    mapSize_ = 0;
     pos_ = 0;
 }
 

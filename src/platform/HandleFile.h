@@ -20,10 +20,12 @@ public:
     bool Open(const std::string& path);
     bool Valid() const { return fd_ >= 0; }
     int Error() const { return error_; }
-    // Reads the whole file into memory; false (and Error()) when that fails.
-    bool Load();
+    // Reads the whole file into memory; false (and Error()) when that fails. A reader that
+    // lives for moments may map it instead (no copy, no fresh pages to fill); one that stays
+    // keeps a copy, which a file cut short under it cannot take away.
+    bool Load(bool mapped = false);
     bool Loaded() const { return loaded_; }
-    std::string_view Contents() const { return contents_; }
+    std::string_view Contents() const { return map_ ? std::string_view(map_, mapSize_) : std::string_view(contents_); }
     bool SeekStart();
     // The file's size, -1 (and Error()) when it cannot be had.
     long long Size();
@@ -39,6 +41,8 @@ private:
     int error_ = 0;
     bool loaded_ = false;
     std::string contents_;
+    const char* map_ = nullptr;
+    std::size_t mapSize_ = 0;
     std::size_t pos_ = 0;
 };
 
