@@ -301,6 +301,11 @@ TEST(Texts, AnIdiomSourceGetsBackTheColonAfterItsTitle) {
          "老舍《四世同堂》七四自从他作了副县长。”"},           // a chapter, or the passage?
         {"《史记》：“高祖为人。”", "《史记》：“高祖为人。”"},  // whole already
         {"《史记·高祖本纪》", "《史记·高祖本纪》"},            // no passage
+        // a paper's or a journal's issue before the passage
+        {"《文汇报》1983.1.6这样一来，轻装上阵。”", "《文汇报》1983.1.6：“这样一来，轻装上阵。”"},
+        {"《求是》1996年第17期这类机构不能包打天下。”", "《求是》1996年第17期：“这类机构不能包打天下。”"},
+        {"《人民日报》1988年12月31日披露了真相。”", "《人民日报》1988年12月31日：“披露了真相。”"},
+        {"《人民文学》1977年1第一期总理经常熬更守夜。”", "《人民文学》1977年1第一期总理经常熬更守夜。”"},  // garbled
     };
     for (const Case& c : cases) {
         std::string s = c.in;

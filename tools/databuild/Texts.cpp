@@ -488,6 +488,27 @@ bool RestoreTitleColon(std::string& source) {
         while (q != close && numeral(*q)) ++q;
         p = q;
     }
+    // A paper's or a journal's issue: 1983.1.6, 1996年第17期, 1988年12月31日.
+    if (p == title + 1) {
+        const auto ascii = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+        auto d = p;
+        auto run = [&] {
+            const auto from = d;
+            while (d != close && ascii(*d)) ++d;
+            return d - from;
+        };
+        bool issue = false;
+        if (run() == 4 && d != close) {
+            if (*d == U'.' && (++d, run() > 0)) {
+                issue = d == close || *d != U'.' || (++d, run() > 0);
+            } else if (*d == U'年') {
+                ++d;
+                if (d != close && *d == U'第') issue = (++d, run() > 0) && d != close && *d++ == U'期';
+                else issue = run() > 0 && d != close && *d++ == U'月' && run() > 0 && d != close && *d++ == U'日';
+            }
+        }
+        if (issue && d != close && IsHan(*d)) p = d;
+    }
     // Two numerals or more where the passage would begin may be a bare chapter (七四).
     auto r = p;
     while (r != close && U"〇零一二三四五六七八九十0123456789"sv.find(*r) != std::u32string_view::npos) ++r;

@@ -82,7 +82,8 @@ bool HasDetailLeftovers(const std::vector<std::string>& lines, std::string_view 
 int CapitaliseElementSymbols(std::string& line);
 
 // An idiom's source "孙犁《画的梦》千家万户的年画……。”" that lost the "：“" between the
-// title (and its chapter: 第六十一回, 卷三十八) and the passage: restored when the passage
+// title (and its chapter: 第六十一回, 卷三十八, or an issue: 1983.1.6, 1996年第17期) and the
+// passage: restored when the passage
 // closes with ” and nothing opens it. A passage that begins with two numerals or more is
 // left, since it cannot be told from a bare chapter (七四). Returns whether it mended.
 bool RestoreTitleColon(std::string& source);
