@@ -659,7 +659,7 @@ TEST(Modern, BlocksOfTheDetailedTextOnePerReading) {
 TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
     WordList words;
     for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇", "衣扣", "排泄",
-                          "差不多", "近似", "局促", "船只", "新闻"})
+                          "差不多", "近似", "局促", "船只", "新闻", "可能", "不了"})
         words.AddKnown(w);
     for (const char* i : {"拦腰截断", "谬以千里"}) words.AddIdiom(i);
     ClauseIndex clauses;  // clauses the other texts write
@@ -681,6 +681,9 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              // word of the definition ends before it, and leaves the place unknown where none does
              Case{"近", "3.相似，差不多太～似。", "3.相似，差不多：太～似。", ColonRepair::ByWord},
              Case{"局", "8.狭小此巷太～促。", "8.狭小此巷太～促。", ColonRepair::Left},
+             // a complement found goes with the verb before it
+             Case{"了", "(3)表示可能或不可能看不～。办得～。", "(3)表示可能或不可能：看不～。办得～。",
+                  ColonRepair::ByWord},
              Case{"旨", "皇帝命令或传达皇帝的命令～付。～召。", "皇帝命令或传达皇帝的命令：～付。～召。",
                   ColonRepair::ByTilde},
              // 结束完～ could be 结束：完了 or 结束完：了; 完了 is unknown, but the synonym of

@@ -713,6 +713,12 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
     }
     // Where the word found says nothing of the place, the other rules may.
     if (at != std::u32string::npos) at = AfterSentenceWord(s, at, words);
+    // A complement found (不了, 得了) goes with the verb before it (表示可能或不可能看不～ is
+    // 不可能：看不～), where a word of the definition ends before the verb.
+    if (at != std::u32string::npos && at >= 2 && (s[at] == U'不' || s[at] == U'得') && IsHan(s[at - 1]) &&
+        IsHan(s[at - 2]) && !words.Knows(Encode(s.substr(at - 1, 2))) &&
+        EndsWithWord(std::u32string_view(s).substr(0, at - 1), words))
+        --at;
     ColonRepair how = ColonRepair::ByWord;
     // A definition that is one word, or one character, ends where the ～ begins: the first
     // example cannot have begun inside it (请～茶 is 请：～茶, 任凭～他闹去 is 任凭：～他闹去).
