@@ -146,6 +146,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
     const UnihanEntry* u = Lookup(s.unihan, c.cp);
     const auto d = s.detailOf.find(c.utf8);
     const bool common = d != s.detailOf.end();
+    const ExampleWitness witness = WitnessOf(s, c.utf8);
     if (common) {
         // What the record alone gave before it was checked, for the report.
         ExplanationCounts unused;
@@ -157,7 +158,6 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         // A record whose senses lost the colons before their examples, where the modern block
         // keeps them all once mended, is damaged: the block is taken.
         const bool fits = DetailRecordFits(*d->second, c.utf8, SingleSyllables(c.readings.readings), blocks);
-        const ExampleWitness witness = WitnessOf(s, c.utf8);
         const bool gluedRecord = fits && !blocks.empty() && StaysGlued(unchecked, c.utf8, s, witness) &&
                                  !StaysGlued(BasicFromModern(blocks), c.utf8, s, witness);
         r.basic.gluedRecords += gluedRecord;
@@ -222,7 +222,6 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
     r.detailLinesTidied += TidyDetail(c.xiangjie, c.utf8);
     // After the marks: a lost stop ("称～∥～人工呼吸" for 。何) hides where an example ends. The
     // detailed text ends with a copy of the modern block; its senses get their colons too.
-    const ExampleWitness witness = WitnessOf(s, c.utf8);
     for (std::string& l : c.xiangjie) {
         const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList, &s.clauses, &witness);
         r.detailColons += how != ColonRepair::NotGlued && how != ColonRepair::Left;

@@ -103,25 +103,26 @@ void CollectExamples(std::string_view text, std::set<std::string>& out) {
     flush();
 }
 
-// The definition before a ～ ends where a word ends ("传达皇帝的命令" with 命令), not inside
-// one ("结束完～" is 结束：完了, whatever the examples after it begin with).
-bool EndsWithWord(std::u32string_view def, const WordList& words) {
+// Does the text end with two to four characters, no mark among them, that `known` holds?
+template <typename Known>
+bool EndsWithKnown(std::u32string_view def, Known known) {
     for (std::size_t n = 2; n <= 4 && n <= def.size(); ++n) {
         const std::u32string_view tail = def.substr(def.size() - n);
         if (std::any_of(tail.begin(), tail.end(), IsPause)) break;
-        if (words.Knows(Encode(tail))) return true;
+        if (known(Encode(tail))) return true;
     }
     return false;
 }
 
+// The definition before a ～ ends where a word ends ("传达皇帝的命令" with 命令), not inside
+// one ("结束完～" is 结束：完了, whatever the examples after it begin with).
+bool EndsWithWord(std::u32string_view def, const WordList& words) {
+    return EndsWithKnown(def, [&](const std::string& t) { return words.Knows(t); });
+}
+
 // The same for the clauses the sources write between two marks (丧假, 帘帷: no list's words).
 bool EndsWithClause(std::u32string_view def, const ClauseIndex& clauses) {
-    for (std::size_t n = 2; n <= 4 && n <= def.size(); ++n) {
-        const std::u32string_view tail = def.substr(def.size() - n);
-        if (std::any_of(tail.begin(), tail.end(), IsPause)) break;
-        if (clauses.Has(Encode(tail))) return true;
-    }
-    return false;
+    return EndsWithKnown(def, [&](const std::string& t) { return clauses.Has(t); });
 }
 
 }  // namespace
@@ -588,23 +589,16 @@ std::size_t ColonByLaterLength(const std::u32string& s, std::size_t p, std::u32s
     }
     // The shortest length only: a longer one fits where the list lacks the word a shorter one
     // needs (辨别滋味～味。品～。卧薪～胆 is not 辨别：滋味～味).
-    std::size_t found = std::u32string::npos;
-    for (std::size_t length : lengths) {
-        if (length != *lengths.begin()) break;
-        if (length >= end) continue;
-        const std::size_t cut = end - length;
-        if (cut <= cs || cut >= p || !chinese(std::u32string_view(s).substr(cut, end - cut)) ||
-            kParticles.find(s[cut]) != std::u32string_view::npos ||
-            std::u32string_view(s).substr(cs, cut - cs).find_first_of(U"这那他她你我") != std::u32string_view::npos ||
-            !EndsWithWord(std::u32string_view(s).substr(0, cut), words))
-            continue;
-        std::u32string pair{s[cut - 1]};
-        pair += s[cut] == kTilde ? head : std::u32string_view(s).substr(cut, 1);
-        if (words.Knows(Encode(pair))) continue;
-        if (found != std::u32string::npos) return std::u32string::npos;
-        found = cut;
-    }
-    return found;
+    if (lengths.empty() || *lengths.begin() >= end) return std::u32string::npos;
+    const std::size_t cut = end - *lengths.begin();
+    if (cut <= cs || cut >= p || !chinese(std::u32string_view(s).substr(cut, end - cut)) ||
+        kParticles.find(s[cut]) != std::u32string_view::npos ||
+        std::u32string_view(s).substr(cs, cut - cs).find_first_of(U"这那他她你我") != std::u32string_view::npos ||
+        !EndsWithWord(std::u32string_view(s).substr(0, cut), words))
+        return std::u32string::npos;
+    std::u32string pair{s[cut - 1]};
+    pair += s[cut] == kTilde ? head : std::u32string_view(s).substr(cut, 1);
+    return words.Knows(Encode(pair)) ? std::u32string::npos : cut;
 }
 
 // An example that is a sentence often begins with a person or a thing pointed at: the colon
@@ -657,9 +651,10 @@ std::size_t ColonBeforePronoun(const std::u32string& s, std::size_t p, const Wor
 }
 
 // Where the other source writes the first example out, from the start of a clause, it begins
-// there (称赞人能力强他办事麻利，真～ is 强：他办事麻利, from "他办事麻利，真成"); the first
-// place so written after a definition's end, not after a mark (平定，讲和会于稷 is 讲和：会于稷), not inside
-// parentheses, nor after a pronoun or where a ” before the ～ shows the text quoted earlier.
+// there (称赞人能力强他办事麻利，真～ is 强：他办事麻利, from "他办事麻利，真成"): the first
+// place so written after a definition's end; not after a mark (平定，讲和会于稷 is 讲和：会于稷),
+// inside parentheses, after a pronoun, nor where a ” before the ～ shows a quotation begun
+// earlier.
 std::size_t ColonByWitness(const std::u32string& s, std::size_t p, std::u32string_view head, const WordList& words,
                            const ClauseIndex* clauses, const ExampleWitness& witness) {
     std::size_t end = s.find(U'。', p);

@@ -120,10 +120,6 @@ int MendLoneQuotes(std::vector<char32_t>& cps) {
     return changed;
 }
 
-}  // namespace
-
-namespace {
-
 // A blank beside a Chinese mark or a ～, with Chinese text or a mark on its other side
 // ("～ 火", "平～ 。", "（公元1767年） 冬"), or ideographic blanks between two characters
 // ("被　毁"), are left by a typesetter; a blank between two characters may part two names
