@@ -693,6 +693,20 @@ TEST(Controls, PicturesAndTheStylesOwnDrawingsLookAsWhatTheyReplace) {
         EXPECT_EQ(lines, 2);  // Fusion's frame is there to compare: its top and bottom lines
         EXPECT_LE(most, 16);
     }
+    // The tab frame, drawn a piece at a time, is Fusion's to the pixel, seams and corners
+    // included, at a size of many pieces and one not a multiple of theirs.
+    QTabWidget tabs;
+    tabs.resize(403, 317);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(&tabs);
+    QImage ours(tabs.size(), QImage::Format_ARGB32_Premultiplied), theirs = ours;
+    for (auto [image, style] : {std::pair{&ours, QApplication::style()}, {&theirs, fusion.get()}}) {
+        image->fill(QColor(0xef, 0xef, 0xef));
+        QPainter p(image);
+        style->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, &tabs);
+    }
+    EXPECT_NE(theirs.pixel(0, 150), theirs.pixel(200, 150));  // a frame was drawn
+    EXPECT_EQ(ours, theirs);
 }
 
 TEST_F(Window, SplitterShutsTheGridAndAShutGridComesBackAt30) {

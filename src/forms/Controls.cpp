@@ -22,7 +22,8 @@ class TProgramStyle : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
         if (e == PE_FrameGroupBox && baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
-            return DrawGroupBoxFrame(o, p, w);
+            return InTiles(o->rect, 20, p, [&] { DrawGroupBoxFrame(o, p, w); });
+        if (e == PE_FrameTabWidget) return InTiles(o->rect, 90, p, [&] { QProxyStyle::drawPrimitive(e, o, p, w); });
         QProxyStyle::drawPrimitive(e, o, p, w);
     }
 
@@ -36,6 +37,24 @@ public:
     }
 
 private:
+    // Qt's raster engine hands a run of 96 spans or more (a line 96 pixels long is 96 spans)
+    // to helper threads, and starts the threads at the first such run: the window's first
+    // paint waited for them. Frames of straight lines and flat fills, whose drawing leaves the
+    // clip alone, are drawn a tile at a time, each clipped to fewer spans: the same pixels.
+    template <typename Draw>
+    static void InTiles(const QRect& r, int rows, QPainter* p, Draw draw) {
+        constexpr int kColumns = 90;
+        if (r.height() <= rows && r.width() <= kColumns) return draw();
+        for (int y = r.top(); y <= r.bottom(); y += rows)
+            for (int x = r.left(); x <= r.right(); x += kColumns) {
+                p->save();
+                p->setClipRect(QRect(x, y, std::min(kColumns, r.right() + 1 - x), std::min(rows, r.bottom() + 1 - y)),
+                               Qt::IntersectClip);
+                draw();
+                p->restore();
+            }
+    }
+
     // Fusion's frame: a faint rounded line, a fainter one inside it, a trace of shade within,
     // below the title's line.
     void DrawGroupBoxFrame(const QStyleOption* o, QPainter* p, const QWidget* w) const {
