@@ -763,11 +763,12 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
 
 TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereTheColonGoes) {
     WordList words;
-    for (const char* w : {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌", "不良",
-                          "完美", "能干", "虽然", "就是", "听取", "体裁", "束缚"})
+    for (const char* w : {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌",
+                          "不良", "完美", "能干", "虽然", "就是", "听取", "体裁",     "束缚", "工具", "停住",
+                          "出来", "部分", "胳膊", "损伤", "牲畜", "绿叶", "牲口",     "疼痛"})
         words.AddKnown(w);
     ClauseIndex clauses;
-    clauses.Add("无论如何，能力强。");
+    clauses.Add("无论如何，能力强。绿叶素荣。");
     // The other source's detailed lines: examples written out, a quotation cut over two lines.
     const ExampleWitness witness({"(5)\n能干 [able]\n他办事麻利,真成\n",
                                   "上官大夫与之同列,争宠而心害其能。--《史记》\n",
@@ -811,6 +812,20 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
                   ColonRepair::ByLaterLength},
              Case{"积", "(3)中医指儿童消化不良的病这孩子有～。捏～。", "(3)中医指儿童消化不良的病这孩子有～。捏～。",
                   ColonRepair::Left},
+             // every later example two characters: the first is two, a reading with its character
+             Case{"篙", "撑船工具竹～。～工。", "撑船工具：竹～。～工。", ColonRepair::ByPairedExamples},
+             Case{"止", "(2)拦阻，使停住～痛。禁～。", "(2)拦阻，使停住：～痛。禁～。", ColonRepair::ByPairedExamples},
+             Case{"达", "(6)传出来传（chuán）～。转（zhuǎn）～。", "(6)传出来：传（chuán）～。转（zhuǎn）～。",
+                  ColonRepair::ByPairedExamples},
+             Case{"牢", "(2)祭品的牲畜太～（牛、羊、豕）。少～。", "(2)祭品的牲畜：太～（牛、羊、豕）。少～。",
+                  ColonRepair::ByPairedExamples},
+             // not ～儿 alone, a degree before the ～ with no later example of its shape, a pair
+             // that is a word, four characters the sources write, nor a later example longer
+             Case{"肘", "突起的部分胳膊～儿。掣～。", "突起的部分胳膊～儿。掣～。", ColonRepair::Left},
+             Case{"烫", "感到疼痛或损伤水太～。～伤。", "感到疼痛或损伤水太～。～伤。", ColonRepair::Left},
+             Case{"套", "做成的环牲口～。圈～。", "做成的环牲口～。圈～。", ColonRepair::Left},
+             Case{"荣", "(4)草木的花绿叶素～。～华。", "(4)草木的花绿叶素～。～华。", ColonRepair::Left},
+             Case{"篙", "撑船工具竹～。～工人。", "撑船工具竹～。～工人。", ColonRepair::Left},
          }) {
         std::string s = c.sense;
         EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses, &witness), c.how) << c.sense;

@@ -245,6 +245,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsBeforePronoun += how == ColonRepair::BeforePronoun;
         r.basic.colonsAfterAttribute += how == ColonRepair::AfterAttribute;
         r.basic.colonsByLaterLength += how == ColonRepair::ByLaterLength;
+        r.basic.colonsByPairedExamples += how == ColonRepair::ByPairedExamples;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

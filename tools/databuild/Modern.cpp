@@ -601,6 +601,85 @@ std::size_t ColonByLaterLength(const std::u32string& s, std::size_t p, std::u32s
     return words.Knows(Encode(pair)) ? std::u32string::npos : cut;
 }
 
+// Where every later example is two characters, the ～ one of them (竹～。～工, ～痛。禁～),
+// the first is two as well: 撑船工具竹～ is 工具：竹～, 使停住～痛 is 使停住：～痛. A reading
+// or a gloss after the character goes with it (传出来传（chuán）～ is 传出来：传（chuán）～).
+// The definition ends with a word or a clause the sources write; not before a particle, a verb
+// a sentence goes on with (这孩子有～) or after a word that leads into one (不～你), nor where
+// the pair is a word (牲口～) or the other source writes a longer example (绿叶素荣).
+std::size_t ColonByPairedExamples(const std::u32string& s, std::size_t p, std::u32string_view head,
+                                  const WordList& words, const ClauseIndex* clauses, const ExampleWitness* witness) {
+    static constexpr std::u32string_view kParticles = U"了着过的得地之";
+    static constexpr std::u32string_view kLeads = U"不没别很太也都就才又再把被让给在从向我你他她它这那";
+    static constexpr std::u32string_view kLeadsBefore = U"与跟同和对了着过的得地之";
+    static constexpr std::u32string_view kVerbs = U"有为是各返无在成很如似像若";
+    const std::size_t end = s.find(U'。', p);
+    if (end == std::u32string::npos || p < 2 || s.find(kTilde, p + 1) < end || InsideGloss(s, p))
+        return std::u32string::npos;
+    // Where a gloss opened at or before `to` closes just before it, where it opens; else `to`.
+    const auto glossOpen = [&](std::size_t to) {
+        if (to == 0 || s[to - 1] != U'）') return to;
+        const std::size_t open = s.rfind(U'（', to - 1);
+        return open == std::u32string::npos || s.find(U'）', open) != to - 1 ? std::u32string::npos : open;
+    };
+    const std::size_t e = glossOpen(end);
+    if (e == std::u32string::npos) return std::u32string::npos;
+    std::size_t at = std::u32string::npos, other = std::u32string::npos;  // where the pair begins; its character
+    if (e == p + 2 && IsHan(s[p + 1])) {
+        at = p;
+        other = p + 1;
+    } else if (e == p + 1) {
+        const std::size_t x = glossOpen(p);
+        if (x != std::u32string::npos && x >= 1 && IsHan(s[x - 1])) other = at = x - 1;
+    }
+    // ～儿 alone is no example: the word before it is its own (胳膊～儿).
+    if (at == std::u32string::npos || at < 2 || ClauseStart(s, at) + 2 > at || !IsHan(s[at - 1]) ||
+        (at == p && s[other] == U'儿') || kParticles.find(s[other]) != std::u32string_view::npos ||
+        kLeads.find(s[at - 1]) != std::u32string_view::npos ||
+        (at != p && (kLeadsBefore.find(s[at - 1]) != std::u32string_view::npos ||
+                     kVerbs.find(s[at]) != std::u32string_view::npos)))
+        return std::u32string::npos;
+    const std::u32string_view def = std::u32string_view(s).substr(0, at);
+    if (!EndsWithWord(def, words) && !(clauses && EndsWithClause(def, *clauses))) return std::u32string::npos;
+    std::u32string pair{s[at - 1]};
+    pair += at == p ? head : std::u32string_view(s).substr(at, 1);
+    if (words.Knows(Encode(pair))) return std::u32string::npos;
+    // The definition's last two characters and the pair, a clause the sources write: one
+    // example of four (花绿叶素～ is 花：绿叶素荣).
+    if (clauses && at >= 2 && IsHan(s[at - 2])) {
+        std::u32string four = s.substr(at - 2, 2);
+        four += at == p ? std::u32string(head) + s[other] : s[at] + std::u32string(head);
+        if (clauses->Has(Encode(four))) return std::u32string::npos;
+    }
+    // An adverb of degree before the ～ leads into a sentence (损伤水太～), unless a later
+    // example has the same shape (太～。少～).
+    const bool degree = at != p && std::u32string_view(U"太很真最更挺极不没").find(s[at]) != std::u32string_view::npos;
+    bool later = false, sameShape = false;
+    for (std::size_t b = end + 1; b < s.size();) {
+        std::size_t le = s.find(U'。', b);
+        if (le == std::u32string::npos) le = s.size();
+        const std::u32string example = WithoutParentheses(std::u32string_view(s).substr(b, le - b));
+        if (!example.empty()) {
+            if (example.size() != 2 || example.find(kTilde) == std::u32string::npos ||
+                !std::all_of(example.begin(), example.end(), [](char32_t c) { return c == kTilde || IsHan(c); }))
+                return std::u32string::npos;
+            later = true;
+            sameShape |= example[1] == kTilde && example[0] != kTilde;
+        }
+        b = le + 1;
+    }
+    if (!later || (degree && !sameShape)) return std::u32string::npos;
+    if (witness)
+        for (std::size_t k = 1; k <= 3 && at >= k && IsHan(s[at - k]); ++k) {
+            std::u32string longer;
+            for (std::size_t i = at - k; i < e; ++i)
+                if (s[i] == kTilde) longer += head;
+                else if (IsHan(s[i])) longer += s[i];
+            if (witness->Begins(longer, std::u32string_view(s).substr(0, at - k))) return std::u32string::npos;
+        }
+    return at;
+}
+
 // An example that is a sentence often begins with a person or a thing pointed at: the colon
 // goes before the first 他, 她, 我, 你, 您, 咱, 这 or 那 that follows the end of a word of the
 // definition (质量差，不完美这所房子不～ is 不完美：这所房子不～, 能干她真～ is 能干：她真～), or
@@ -765,6 +844,9 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             how = ColonRepair::AfterAttribute;
         } else if ((at = ColonByLaterLength(s, p, head, words)) != std::u32string::npos) {
             how = ColonRepair::ByLaterLength;
+        } else if (head.size() == 1 &&
+                   (at = ColonByPairedExamples(s, p, head, words, clauses, witness)) != std::u32string::npos) {
+            how = ColonRepair::ByPairedExamples;
         } else {
             return ColonRepair::Left;
         }

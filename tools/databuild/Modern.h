@@ -125,6 +125,7 @@ enum class ColonRepair {
     BeforePronoun,
     AfterAttribute,
     ByLaterLength,
+    ByPairedExamples,
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
