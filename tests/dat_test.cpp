@@ -224,8 +224,9 @@ TEST_F(RealDat, CommonCharacterTextsAreCleanAndCoverageHolds) {
     // 瞭 lost 睺's text (hóu 半盲) and points at 了; three texts of the source's own, 同欤” and
     // the like, read 同“欤”。 now that their quote is whole, and are counted as pointers here,
     // and so are 49 that are a reading and a pointer (jī / 同“鸡”。), the form pointers have now,
-    // and 您's “你”的敬称。, and 叁 柒 壹's “三”的大写。, and 幞's ⒈同 “袱”。 without its blank.
-    EXPECT_GE(basic, 14721);
+    // and 您's “你”的敬称。, and 叁 柒 壹's “三”的大写。, and 幞's ⒈同 “袱”。 without its blank,
+    // and 洩's 同“泄”。 without 绁's entry that the source ran into it.
+    EXPECT_GE(basic, 14720);
     EXPECT_GE(detailed, 7047);
     EXPECT_GE(basic + pointer, 14779 + 2683);
     EXPECT_GE(basic + pointer + english, 14779 + 2683 + 1456);

@@ -384,6 +384,36 @@ TEST(Explanations, BasicTextLosesItsDebrisAndNeverACutSense) {
     EXPECT_EQ(copies.classicalCopiesDropped, 2);
     formed.more.clear();  // the only copy of them: they stay
     EXPECT_EQ(BasicFromXinhua("帙", {&formed}, MoreIndex({&formed}), copies).front(), "(形声。从巾)");
+
+    // Another character's entry run into the text ends it: after a stop, with letters stuck
+    // before it, or as a headline of its own; the entry of a form of the character's own stays,
+    // and so does a raw header that names another character.
+    struct RunIn {
+        const char *ch, *text;
+        std::vector<std::string> related, basic;
+        int cut;
+    };
+    for (const RunIn& c : {
+             RunIn{"痣",
+                   "痣\n皮肤上的斑点。一般没有不适感觉。执（執）zhí\n⒈握，持。",
+                   {},
+                   {"皮肤上的斑点。一般没有不适感觉。"},
+                   1},
+             RunIn{"伎", "伎\n⒊歌女。jii剂（劑）jì\n⒈药剂。", {}, {"⒊歌女。"}, 1},
+             RunIn{"氾", "氾\n漂浮。\n反 fǎn\n⒈翻转。", {}, {"漂浮。"}, 1},
+             RunIn{"涼", "涼\n同“凉”。\n凉（涼）liáng\n⒈稍冷。", {}, {"同“凉”。", "凉（涼）liáng", "⒈稍冷。"}, 0},
+             RunIn{"栢", "栢\n同“柏”。\n柏 bǎi\n常绿乔木。", {"柏"}, {"同“柏”。", "柏 bǎi", "常绿乔木。"}, 0},
+             RunIn{
+                 "藉", "籍  jie\n（形声）\n藉jiè\n⒈垫在下面的东西。", {}, {"（形声）", "jiè", "⒈垫在下面的东西。"}, 0},
+             RunIn{"藉", "藉\n（形声）\n籍jí\n⒈登记。", {}, {"（形声）"}, 1},
+         }) {
+        SCOPED_TRACE(c.ch);
+        XinhuaWord run;
+        run.explanation = c.text;
+        ExplanationCounts n;
+        EXPECT_EQ(BasicFromXinhua(c.ch, {&run}, MoreIndex({&run}), n, c.related), c.basic);
+        EXPECT_EQ(n.foreignEntriesCut, c.cut);
+    }
 }
 
 TEST(Explanations, SensesPerReadingOfTheCommonCharacters) {

@@ -183,7 +183,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
             }
         }
     }
-    if (c.jijie.empty()) c.jijie = BasicFromXinhua(c.utf8, words, more, counts);
+    if (c.jijie.empty()) c.jijie = BasicFromXinhua(c.utf8, words, more, counts, Variants(u, false));
     c.xiangjie = DetailFromXinhua(c.utf8, words, Variants(u, true), Variants(u, false), counts);
     // A basic text that was only its header line: the detailed text's first senses.
     const bool hadBasic =

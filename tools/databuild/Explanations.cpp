@@ -122,10 +122,76 @@ bool IsHeadline(std::string_view ch, std::string_view line) {
     return HeadlineReading(ch, line) != std::string_view::npos;
 }
 
+// Where a line goes on with another character's headline and its forms (…一般没有不适感觉。
+// 执（執）zhí…, 见“圹⒋”。拦（攔）lán…), or is one (反 fǎn in 氾's text), the source ran the next
+// entry into this one: the byte where that entry begins, with any letters stuck before it
+// (。jii剂（劑）jì); npos where there is none. The entry of a form of the character's own
+// (凉（涼）for 涼, 柏 for 栢) is no other character's.
+std::size_t ForeignHeadline(std::string_view ch, std::string_view line, const std::vector<std::string>& related) {
+    const std::vector<char32_t> head = utf8::Decode(ch);
+    if (head.size() != 1) return std::string_view::npos;
+    const auto own = [&](std::string_view x) {
+        return x == ch || std::find(related.begin(), related.end(), x) != related.end();
+    };
+    // A headline of its own: the character, a space at most, a reading with its tone.
+    if (std::size_t i = 0; !line.empty() && IsHan(utf8::Next(line, i)) && !own(line.substr(0, i))) {
+        const std::size_t at = line.substr(i).starts_with(" ") ? i + 1 : i;
+        const std::size_t letters = LeadingLetters(line.substr(at));
+        Reading r;
+        if (letters > 0 && ParseReading(line.substr(at, letters), r) && r.syllables.size() == 1 &&
+            r.syllables[0].tone <= 4)
+            return 0;
+    }
+    std::vector<std::pair<std::size_t, char32_t>> cps;  // byte offset, code point
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t at = i;
+        cps.emplace_back(at, utf8::Next(line, i));
+    }
+    for (std::size_t i = 0; i + 3 < cps.size(); ++i) {
+        if (!IsHan(cps[i].second) || cps[i + 1].second != U'（' ||
+            own(line.substr(cps[i].first, cps[i + 1].first - cps[i].first)))
+            continue;
+        std::size_t j = i + 2;
+        while (j < cps.size() && j < i + 7 && (IsHan(cps[j].second) || cps[j].second == U'、') &&
+               cps[j].second != head[0])
+            ++j;
+        if (j == i + 2 || j >= cps.size() || cps[j].second != U'）') continue;
+        const std::size_t after = j + 1 < cps.size() ? cps[j + 1].first : line.size();
+        const std::size_t letters = LeadingLetters(line.substr(after));
+        Reading r;
+        if (letters == 0 || !ParseReading(line.substr(after, letters), r)) continue;
+        std::size_t k = i;
+        while (k > 0 && cps[k - 1].second < 0x80 && std::isalpha(static_cast<int>(cps[k - 1].second))) --k;
+        if (k == 0 || std::u32string_view(U"。”）！？").find(cps[k - 1].second) != std::u32string_view::npos)
+            return cps[k].first;
+    }
+    return std::string_view::npos;
+}
+
 // Lines of a basic text with the header, the stock lines, cut senses and empty numbers
 // removed, and broken senses joined.
 std::vector<std::string> CleanBasic(std::string_view ch, std::vector<std::string> lines, const MoreIndex& more,
-                                    ExplanationCounts& counts, bool firstIsHeader) {
+                                    ExplanationCounts& counts, bool firstIsHeader,
+                                    const std::vector<std::string>& related = {}) {
+    // The raw header that opens a text may name another character (籍  jie in 藉's): it is
+    // dropped, as the character's own is below, and is no entry run in.
+    if (std::size_t i = 0; firstIsHeader && !lines.empty() && IsHan(utf8::Next(lines[0], i)) &&
+                           lines[0].substr(0, i) != ch && i < lines[0].size() && lines[0][i] == ' ') {
+        const std::string rest = Trimmed(std::string_view(lines[0]).substr(i));
+        if (!rest.empty() && rest.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos) {
+            lines.erase(lines.begin());
+            ++counts.headersDropped;
+            firstIsHeader = false;
+        }
+    }
+    for (std::size_t i = firstIsHeader ? 1 : 0; i < lines.size(); ++i) {
+        const std::size_t cut = ForeignHeadline(ch, lines[i], related);
+        if (cut == std::string_view::npos) continue;
+        ++counts.foreignEntriesCut;
+        lines[i] = Trimmed(std::string_view(lines[i]).substr(0, cut));
+        lines.resize(lines[i].empty() ? i : i + 1);
+        break;
+    }
     std::vector<std::string> kept;
     for (std::string& l : lines) {
         if (IsStockLine(l)) {
@@ -466,10 +532,11 @@ std::vector<std::string> BasicFromDetail(const nlohmann::ordered_json& entry, st
 }
 
 std::vector<std::string> BasicFromXinhua(std::string_view ch, const std::vector<const XinhuaWord*>& words,
-                                         const MoreIndex& more, ExplanationCounts& counts) {
+                                         const MoreIndex& more, ExplanationCounts& counts,
+                                         const std::vector<std::string>& related) {
     std::vector<std::string> out;
     for (const XinhuaWord* w : words) {
-        for (std::string& l : CleanBasic(ch, RawLines(FixG(w->explanation)), more, counts, true))
+        for (std::string& l : CleanBasic(ch, RawLines(FixG(w->explanation)), more, counts, true, related))
             if (std::find(out.begin(), out.end(), l) == out.end()) out.push_back(std::move(l));
     }
     if (!out.empty()) ++counts.basicFromXinhua;

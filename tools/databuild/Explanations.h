@@ -33,12 +33,13 @@ struct ExplanationCounts {
     int stockLinesDropped = 0;       // 搜索与“X”有关的… and the like
     int detailHeadersDropped = 0;    // "中 zhong 部首 丨 部首笔画 01 总笔画 04  中"
     int englishLinesDropped = 0;
-    int codeLinesDropped = 0;  // 郑码… and 笔画数…笔顺编号… lines
-    int numbersJoined = 0;     // "(1)" and its text on one line
-    int traditionalLines = 0;  // the traditional form numbered as if it were a sense
-    int traditionalFixed = 0;  // a wrong traditional form (长 shown as 閘)
-    int variantLines = 0;      // "异体：墬": forms that are variants, not traditional forms
-    int formsLeftOut = 0;      // forms Unihan does not know (弙 for 廣), or the character itself
+    int codeLinesDropped = 0;   // 郑码… and 笔画数…笔顺编号… lines
+    int numbersJoined = 0;      // "(1)" and its text on one line
+    int traditionalLines = 0;   // the traditional form numbered as if it were a sense
+    int traditionalFixed = 0;   // a wrong traditional form (长 shown as 閘)
+    int variantLines = 0;       // "异体：墬": forms that are variants, not traditional forms
+    int formsLeftOut = 0;       // forms Unihan does not know (弙 for 廣), or the character itself
+    int foreignEntriesCut = 0;  // another character's entry run into the text (痣 …执（執）zhí)
 };
 
 // A detailed text's lines, normalised for telling a cut line from a whole one.
@@ -92,9 +93,11 @@ int AddReadingsFromDetail(std::vector<std::string>& basic, const std::vector<std
 std::vector<std::string> BasicFromDetailText(const std::vector<std::string>& detailLines, const MoreIndex& more,
                                              ExplanationCounts& counts);
 
-// The basic explanations of xinhua/word.json with their debris removed.
+// The basic explanations of xinhua/word.json with their debris removed, and without another
+// character's entry run into them (`related`: the character's other forms, whose entries are not).
 std::vector<std::string> BasicFromXinhua(std::string_view ch, const std::vector<const XinhuaWord*>& words,
-                                         const MoreIndex& more, ExplanationCounts& counts);
+                                         const MoreIndex& more, ExplanationCounts& counts,
+                                         const std::vector<std::string>& related = {});
 
 // The detailed texts of xinhua/word.json without the raw header, English gloss and code
 // lines, each sense number on the line of its text. traditional and variants: the
