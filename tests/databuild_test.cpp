@@ -688,8 +688,9 @@ TEST(Modern, BlocksOfTheDetailedTextOnePerReading) {
 
 TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
     WordList words;
-    for (const char* w : {"地球", "质地", "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇", "衣扣", "排泄",
-                          "差不多", "近似", "局促", "船只", "新闻", "可能", "不了"})
+    for (const char* w :
+         {"地球", "质地", "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇", "衣扣", "排泄", "差不多", "近似",
+          "局促", "船只", "新闻", "可能", "不了", "次数", "经过", "款项", "交易", "计算", "昨天", "衣裳",   "量词"})
         words.AddKnown(w);
     for (const char* i : {"拦腰截断", "谬以千里"}) words.AddIdiom(i);
     ClauseIndex clauses;  // clauses the other texts write
@@ -739,6 +740,29 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"艘", "量词，指船只三～轮船。", "量词，指船只：三～轮船。", ColonRepair::ByNumber},
              Case{"则", "(9)量词，指成文的条数新闻两～。", "(9)量词，指成文的条数新闻两～。", ColonRepair::Left},
              Case{"溜", "量词，指行列，排一～三间房。", "量词，指行列，排一～三间房。", ColonRepair::Left},
+             // after a gloss, a list with its lead, what is counted in words each, one character after a stop
+             Case{"列", "5.量词（用于成行列的）两～火车。", "5.量词（用于成行列的）：两～火车。",
+                  ColonRepair::ByNumber},
+             Case{"起", "10.量词。指批、群、件、宗等一～货物。", "10.量词。指批、群、件、宗等：一～货物。",
+                  ColonRepair::ByNumber},
+             Case{"注", "(7)量词，多用于款项或交易一～钱。", "(7)量词，多用于款项或交易：一～钱。",
+                  ColonRepair::ByNumber},
+             Case{"伙", "3.量词。群一～小孩。", "3.量词。群：一～小孩。", ColonRepair::ByNumber},
+             // the example's verb or noun before the number
+             Case{"下", "(17)量词，指动作次数打三～。", "(17)量词，指动作次数：打三～。", ColonRepair::ByNumber},
+             Case{"场", "(2)量词，指一事起迄的经过下了一～雨。", "(2)量词，指一事起迄的经过：下了一～雨。",
+                  ColonRepair::ByNumber},
+             Case{"扇", "3.量词门两～。", "3.量词：门两～。", ColonRepair::ByNumber},
+             // not a noun after 的, a time, a character that comes again, a fraction, a count named before
+             Case{"抱", "(7)量词表示两臂合围的量一～草。", "(7)量词表示两臂合围的量一～草。", ColonRepair::Left},
+             Case{"号", "(8)量词，用于人数昨天去了几十～人。", "(8)量词，用于人数昨天去了几十～人。",
+                  ColonRepair::Left},
+             Case{"桄", "⒋量词。用于计算线三～线。", "⒋量词。用于计算线三～线。", ColonRepair::Left},
+             Case{"毛", "(10)量词，等于一圆钱的十分之一两～钱。", "(10)量词，等于一圆钱的十分之一两～钱。",
+                  ColonRepair::Left},
+             Case{"和", "(2)量词，指换水的次数衣裳洗了三～水。", "(2)量词，指换水的次数衣裳洗了三～水。",
+                  ColonRepair::Left},
+             Case{"袭", "(4)量词，指成套的衣服，衣一～。", "(4)量词，指成套的衣服，衣一～。", ColonRepair::Left},
              // a definition ending with 的, unless a pronoun shows the clause may be a sentence
              Case{"下", "(4)次序或时间在后的～卷。～次。", "(4)次序或时间在后的：～卷。～次。", ColonRepair::AfterOf},
              Case{"事", "关系和责任你走吧，没你的～了。", "关系和责任你走吧，没你的～了。", ColonRepair::Left},

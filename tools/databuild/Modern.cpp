@@ -386,22 +386,66 @@ std::size_t ColonByNumber(const std::u32string& s, std::size_t p, const WordList
     if (std::u32string_view(s).substr(0, p).find(U"量词") == std::u32string_view::npos) return std::u32string::npos;
     std::size_t k = p;
     while (k > 0 && kNumbers.find(s[k - 1]) != std::u32string_view::npos) --k;
-    if (k == p || k == 0) return std::u32string::npos;
-    const std::size_t cs = ClauseStart(s, k);
+    // 十分之一两～钱: the 一 is the fraction's.
+    if (k == p || k == 0 || InsideGloss(s, p) || s[k - 1] == U'之') return std::u32string::npos;
+    // After a gloss or a quoted term the number begins the example (量词（用于成行列的）两～火车).
+    if (s[k - 1] == U'）' || s[k - 1] == U'”') return k;
+    std::size_t cs = ClauseStart(s, k);
     if (!MayTakeColon(s, p, cs)) return std::u32string::npos;
     if (cs == k)
         return std::u32string_view(U"。，；").find(s[k - 1]) != std::u32string_view::npos ? k : std::u32string::npos;
-    const std::u32string_view clause = std::u32string_view(s).substr(cs, k - cs);
-    const std::string def = Encode(clause);
+    // A character of its own after a stop: 量词。群一～小孩 (not 指成套的衣服，衣一～).
+    if (k == cs + 1) return IsHan(s[cs]) && cs > 0 && s[cs - 1] == U'。' ? k : std::u32string::npos;
     // A measure word's own definition says what it counts: 用于大宗的货物…的事物, 多指颗粒状的东西,
-    // 用于被褥等, or one word (指船只; not 指成文的条数新闻, where 新闻 begins the example).
-    std::size_t lead = 0;
-    for (std::u32string_view l : {U"多用于", U"用于", U"多指", U"指"})
-        if (lead == 0 && clause.starts_with(l)) lead = l.size();
-    const bool counts = clause.size() >= 3 && lead > 0 &&
-                        (clause.ends_with(U"东西") || clause.ends_with(U"事物") || clause.ends_with(U"的") ||
-                         clause.ends_with(U"等") || words.Knows(Encode(clause.substr(lead))));
-    return k - cs >= 2 && (counts || words.Knows(def) || clauses.Has(def)) ? k : std::u32string::npos;
+    // 用于被褥等, 用于挺直物, 多用于款项或交易, or one word (指船只; not 指成文的条数新闻, where
+    // 新闻 begins the example).
+    const auto counts = [&](std::u32string_view clause, bool loose) {
+        if (clause.size() < 2) return false;
+        const std::string def = Encode(clause);
+        if (words.Knows(def) || clauses.Has(def)) return true;
+        std::size_t lead = 0;
+        for (std::u32string_view l : {U"多用于", U"用于", U"多指", U"指"})
+            if (lead == 0 && clause.starts_with(l)) lead = l.size();
+        const std::u32string_view what = clause.substr(lead);
+        const bool named = clause.ends_with(U"东西") || clause.ends_with(U"事物") || clause.ends_with(U"等") ||
+                           clause.ends_with(U"数量") ||
+                           (lead > 0 && (clause.ends_with(U"的") || clause.ends_with(U"物")));
+        bool items = lead > 0 && !what.empty();  // 款项或交易: known words, each
+        for (std::size_t b = 0, i = 0; items && i <= what.size(); ++i)
+            if (i == what.size() || std::u32string_view(U"或和及与").find(what[i]) != std::u32string_view::npos) {
+                items = i > b && words.Knows(Encode(what.substr(b, i - b)));
+                b = i + 1;
+            }
+        if (clause.size() >= 3 && (named || items)) return true;
+        return loose && (clause.ends_with(U"的") || EndsWithWord(clause, words));
+    };
+    if (counts(std::u32string_view(s).substr(cs, k - cs), false)) return k;
+    // A list of what is counted goes with its lead (指批、群、件、宗等).
+    std::size_t list = cs;
+    while (list > 0 && s[list - 1] == U'、') list = ClauseStart(s, list - 1);
+    if (list < cs && MayTakeColon(s, p, list) && counts(std::u32string_view(s).substr(list, k - list), false)) return k;
+    // The example may begin with its verb or noun before the number (指动作次数打三～, 指一事起迄的
+    // 经过下了一～雨), after a definition that ends where a word does; not after 的, whose noun it
+    // may be (两臂合围的量一～草), after a time that begins a sentence (用于人数昨天去了几十～人),
+    // nor after a definition that has named the count and goes on (换水的次数衣裳洗了三～水).
+    static constexpr std::u32string_view kTimes[] = {U"昨天", U"今天", U"明天", U"现在", U"当时", U"刚才"};
+    for (std::size_t n = 1; n <= 2 && k >= cs + n + 1; ++n) {
+        const std::size_t j = k - n;
+        if (!IsHan(s[j]) || !IsHan(s[k - 1]) || !IsHan(s[j - 1]) || s[j - 1] == U'的') break;
+        const std::u32string_view def = std::u32string_view(s).substr(cs, j - cs);
+        if (std::any_of(std::begin(kTimes), std::end(kTimes), [&](std::u32string_view t) { return def.ends_with(t); }))
+            break;
+        const std::size_t named = std::min(def.find(U"次数"), def.find(U"数量"));
+        if (named != std::u32string_view::npos && named + 2 < def.size()) break;
+        // One character that comes again after the ～ is what is counted, the definition's
+        // (用于计算线三～线); a noun of two needs a definition that names what is counted.
+        const bool verb =
+            n == 1 ? !words.Knows(Encode(s.substr(j - 1, 2))) && s.find(s[j], p) > s.find(U'。', p) : s[k - 1] == U'了';
+        if ((verb && (def.ends_with(U"的") || EndsWithWord(def, words))) ||
+            (n == 2 && words.Knows(Encode(s.substr(j, 2))) && counts(def, false)))
+            return j;
+    }
+    return std::u32string::npos;
 }
 
 // A definition that ends with the word it is set against or names, in quotes, ends there:
