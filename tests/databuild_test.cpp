@@ -879,7 +879,8 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
              Case{"烫", "感到疼痛或损伤水太～。～伤。", "感到疼痛或损伤水太～。～伤。", ColonRepair::Left},
              Case{"套", "做成的环牲口～。圈～。", "做成的环牲口～。圈～。", ColonRepair::Left},
              Case{"荣", "(4)草木的花绿叶素～。～华。", "(4)草木的花绿叶素～。～华。", ColonRepair::Left},
-             Case{"篙", "撑船工具竹～。～工人。", "撑船工具竹～。～工人。", ColonRepair::Left},
+             // a later example of three: not the pairs' rule, but the next one's
+             Case{"篙", "撑船工具竹～。～工人。", "撑船工具：竹～。～工人。", ColonRepair::ByPairAmongExamples},
          }) {
         std::string s = c.sense;
         EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses, &witness), c.how) << c.sense;

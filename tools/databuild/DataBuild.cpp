@@ -246,6 +246,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsAfterAttribute += how == ColonRepair::AfterAttribute;
         r.basic.colonsByLaterLength += how == ColonRepair::ByLaterLength;
         r.basic.colonsByPairedExamples += how == ColonRepair::ByPairedExamples;
+        r.basic.colonsByPairAmongExamples += how == ColonRepair::ByPairAmongExamples;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

@@ -652,11 +652,13 @@ std::size_t ColonByLaterLength(const std::u32string& s, std::size_t p, std::u32s
 // a sentence goes on with (这孩子有～) or after a word that leads into one (不～你), nor where
 // the pair is a word (牲口～) or the other source writes a longer example (绿叶素荣).
 std::size_t ColonByPairedExamples(const std::u32string& s, std::size_t p, std::u32string_view head,
-                                  const WordList& words, const ClauseIndex* clauses, const ExampleWitness* witness) {
+                                  const WordList& words, const ClauseIndex* clauses, const ExampleWitness* witness,
+                                  bool pairsOnly = true) {
     static constexpr std::u32string_view kParticles = U"了着过的得地之";
     static constexpr std::u32string_view kLeads = U"不没别很太也都就才又再把被让给在从向我你他她它这那";
     static constexpr std::u32string_view kLeadsBefore = U"与跟同和对了着过的得地之";
     static constexpr std::u32string_view kVerbs = U"有为是各返无在成很如似像若";
+    static constexpr std::u32string_view kGoesOnVerbs[] = {U"属于", U"叫做", U"称为", U"成为", U"就是", U"是"};
     const std::size_t end = s.find(U'。', p);
     if (end == std::u32string::npos || p < 2 || s.find(kTilde, p + 1) < end || InsideGloss(s, p))
         return std::u32string::npos;
@@ -677,14 +679,23 @@ std::size_t ColonByPairedExamples(const std::u32string& s, std::size_t p, std::u
         if (x != std::u32string::npos && x >= 1 && IsHan(s[x - 1])) other = at = x - 1;
     }
     // ～儿 alone is no example: the word before it is its own (胳膊～儿).
-    if (at == std::u32string::npos || at < 2 || ClauseStart(s, at) + 2 > at || !IsHan(s[at - 1]) ||
-        (at == p && s[other] == U'儿') || kParticles.find(s[other]) != std::u32string_view::npos ||
+    if (at == std::u32string::npos || (!pairsOnly && at == p) || at < 2 || ClauseStart(s, at) + 2 > at ||
+        !IsHan(s[at - 1]) || (at == p && s[other] == U'儿') || kParticles.find(s[other]) != std::u32string_view::npos ||
         kLeads.find(s[at - 1]) != std::u32string_view::npos ||
         (at != p && (kLeadsBefore.find(s[at - 1]) != std::u32string_view::npos ||
                      kVerbs.find(s[at]) != std::u32string_view::npos)))
         return std::u32string::npos;
     const std::u32string_view def = std::u32string_view(s).substr(0, at);
-    if (!EndsWithWord(def, words) && !(clauses && EndsWithClause(def, *clauses))) return std::u32string::npos;
+    if (!EndsWithWord(def, words) && !(pairsOnly && clauses && EndsWithClause(def, *clauses)))
+        return std::u32string::npos;
+    // Where the ～ ends the first of examples of other shapes, less is known: not after a verb
+    // the example goes on from (狮子属于猫～), an adverb (世代相～), nor for a particle of
+    // classical prose, whose examples are phrases (由来久～).
+    if (!pairsOnly &&
+        (std::u32string_view(U"矣也乎哉焉兮耳").find(head) != std::u32string_view::npos || s[at] == U'相' ||
+         std::any_of(std::begin(kGoesOnVerbs), std::end(kGoesOnVerbs),
+                     [&](std::u32string_view v) { return def.ends_with(v); })))
+        return std::u32string::npos;
     std::u32string pair{s[at - 1]};
     pair += at == p ? head : std::u32string_view(s).substr(at, 1);
     if (words.Knows(Encode(pair))) return std::u32string::npos;
@@ -693,7 +704,7 @@ std::size_t ColonByPairedExamples(const std::u32string& s, std::size_t p, std::u
     if (clauses && at >= 2 && IsHan(s[at - 2])) {
         std::u32string four = s.substr(at - 2, 2);
         four += at == p ? std::u32string(head) + s[other] : s[at] + std::u32string(head);
-        if (clauses->Has(Encode(four))) return std::u32string::npos;
+        if (clauses->Has(Encode(four)) || words.KnowsIdiom(Encode(four))) return std::u32string::npos;
     }
     // An adverb of degree before the ～ leads into a sentence (损伤水太～), unless a later
     // example has the same shape (太～。少～).
@@ -704,7 +715,7 @@ std::size_t ColonByPairedExamples(const std::u32string& s, std::size_t p, std::u
         if (le == std::u32string::npos) le = s.size();
         const std::u32string example = WithoutParentheses(std::u32string_view(s).substr(b, le - b));
         if (!example.empty()) {
-            if (example.size() != 2 || example.find(kTilde) == std::u32string::npos ||
+            if ((pairsOnly && example.size() != 2) || example.find(kTilde) == std::u32string::npos ||
                 !std::all_of(example.begin(), example.end(), [](char32_t c) { return c == kTilde || IsHan(c); }))
                 return std::u32string::npos;
             later = true;
@@ -891,6 +902,9 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
         } else if (head.size() == 1 &&
                    (at = ColonByPairedExamples(s, p, head, words, clauses, witness)) != std::u32string::npos) {
             how = ColonRepair::ByPairedExamples;
+        } else if (head.size() == 1 &&
+                   (at = ColonByPairedExamples(s, p, head, words, clauses, witness, false)) != std::u32string::npos) {
+            how = ColonRepair::ByPairAmongExamples;
         } else {
             return ColonRepair::Left;
         }

@@ -126,6 +126,7 @@ enum class ColonRepair {
     AfterAttribute,
     ByLaterLength,
     ByPairedExamples,
+    ByPairAmongExamples,
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
