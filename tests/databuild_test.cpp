@@ -285,6 +285,23 @@ TEST(Texts, ElementSymbolsAsChemistryWritesThem) {
         [](std::string& t) { CapitaliseElementSymbols(t); });
 }
 
+TEST(Texts, DegreeSignsWrittenAsALatinByteAreDegreesAgain) {
+    ExpectEachMended(
+        {
+            {"体温超过37.5癱", "体温超过37.5℃"},
+            {"气压计为30英寸（60癴）", "气压计为30英寸（60℉）"},
+            {"量程从0皉到80皉", "量程从0°R到80°R"},
+            // the shifted run up to the ? where the text falls back into step
+            {"大腿和小腿成稍大于90暗亩劢?重心在两腿中间", "大腿和小腿成稍大于90°□重心在两腿中间"},
+            {"西经20跋蚨至东?60暗陌敫龅厍?东北", "西经20°□60°□东北"},
+            // no number before, no ? to end the run, a character of its own
+            {"癱痪", "癱痪"},
+            {"长度为90暗亩劢", "长度为90暗亩劢"},
+            {"第3版", "第3版"},
+        },
+        [](std::string& t) { MendDegreeSigns(t); });
+}
+
 TEST(Texts, AnIdiomSourceGetsBackTheColonAfterItsTitle) {
     struct Case {
         const char* in;

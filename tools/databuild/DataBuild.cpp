@@ -216,6 +216,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
             s.stops.Mend(l, c.utf8, r.stops, entry);
             r.punctuationMended += MendPunctuation(l);
             r.elementSymbols += CapitaliseElementSymbols(l);
+            r.degreeSigns += MendDegreeSigns(l);
         }
         r.repeatedLinesDropped += DropRepeatedLines(*text);
     }

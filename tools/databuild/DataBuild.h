@@ -54,6 +54,7 @@ struct BuildReport {
     int commonWithHistoricalReadings = 0;
     int quotesMendedBasic = 0, quotesMendedDetail = 0, readingsCut = 0;
     int punctuationMended = 0, repeatedLinesDropped = 0, detailLinesTidied = 0, elementSymbols = 0;
+    int degreeSigns = 0;                    // 37癱 for 37℃, 90暗亩劢? for 90° and a shifted run
     int detailColons = 0, detailGlued = 0;  // the detailed texts' copies of the modern senses
     LostStopIndex::Counts stops;
     int firstReadingByUse = 0;  // entries whose first reading the word list's use changed

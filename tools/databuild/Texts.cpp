@@ -416,6 +416,44 @@ bool HasDetailLeftovers(const std::vector<std::string>& lines, std::string_view 
                        [head](const std::string& l) { return HomographNumber(l, head) != 0; });
 }
 
+int MendDegreeSigns(std::string& line) {
+    int changed = 0;
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t at = i;
+        const char32_t cp = utf8::Next(line, i);
+        const bool afterNumber = at > 0 && line[at - 1] >= '0' && line[at - 1] <= '9';
+        const std::string gbk = afterNumber && cp >= 0x80 ? qj::codec::Utf8ToGbk(line.substr(at, i - at)) : "";
+        if (gbk.size() != 2 || static_cast<unsigned char>(gbk[0]) != 0xB0) {
+            out.append(line, at, i - at);
+            continue;
+        }
+        const unsigned char second = static_cast<unsigned char>(gbk[1]);
+        if (second < 0x80) {
+            const char letter = static_cast<char>(std::toupper(second));
+            if (letter == 'C' || letter == 'F' || letter == 'R') {
+                out += letter == 'C' ? "℃" : letter == 'F' ? "℉" : "°R";
+                ++changed;
+                continue;
+            }
+            out.append(line, at, i - at);
+            continue;
+        }
+        // The shifted run: non-ASCII up to a ?, within a sentence's length.
+        std::size_t end = i;
+        while (end < line.size() && static_cast<unsigned char>(line[end]) >= 0x80 && end - at < 60) ++end;
+        if (end >= line.size() || line[end] != '?') {
+            out.append(line, at, i - at);
+            continue;
+        }
+        out += "°□";
+        i = end + 1;
+        ++changed;
+    }
+    if (changed) line = std::move(out);
+    return changed;
+}
+
 int CapitaliseElementSymbols(std::string& line) {
     static constexpr std::string_view kElements[] = {
         "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl",

@@ -80,6 +80,12 @@ bool HasDetailLeftovers(const std::vector<std::string>& lines, std::string_view 
 // An element's symbol the source lower-cased ("金属元素。符号mn"), written as chemistry writes
 // it (Mn); only after 元素 and 符号, and only a symbol of the periodic table. Returns how many.
 int CapitaliseElementSymbols(std::string& line);
+// A degree sign the source wrote as the single byte B0 of Latin-1 after a number: with the
+// letter after it, read as one GBK character (37癱, 60癴, 0皉), it is ℃, ℉ or °R; before other
+// GBK text it shifted every byte after it into nonsense up to the ? where the text falls back
+// into step (90暗亩劢?重心): the degree sign and one lost character □ stand for that run, as
+// nothing says which of its characters survived. Returns how many were mended.
+int MendDegreeSigns(std::string& line);
 
 // An idiom's source "孙犁《画的梦》千家万户的年画……。”" that lost the "：“" between the
 // title (and its chapter: 第六十一回, 卷三十八, or an issue: 1983.1.6, 1996年第17期) and the
