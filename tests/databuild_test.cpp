@@ -285,7 +285,7 @@ TEST(Texts, ElementSymbolsAsChemistryWritesThem) {
         [](std::string& t) { CapitaliseElementSymbols(t); });
 }
 
-TEST(Texts, DegreeSignsWrittenAsALatinByteAreDegreesAgain) {
+TEST(Texts, DegreeSignsAndLettersWrittenAsALatinByteAreThemselvesAgain) {
     ExpectEachMended(
         {
             {"体温超过37.5癱", "体温超过37.5℃"},
@@ -300,6 +300,16 @@ TEST(Texts, DegreeSignsWrittenAsALatinByteAreDegreesAgain) {
             {"第3版", "第3版"},
         },
         [](std::string& t) { MendDegreeSigns(t); });
+    // Other Latin-1 letters and signs, inside a word of letters only.
+    ExpectEachMended(
+        {
+            {"[fianc閉 指已经订婚", "[fiancé] 指已经订婚"},
+            {"甲数a除以乙数b，写做a鱞或ab", "甲数a除以乙数b，写做a÷b或ab"},
+            {"[corv閑] 丁役", "[corvée] 丁役"},
+            {"⒊閤hé", "⒊閤hé"},  // a headline's character before its reading
+            {"骳1", "骳1"},
+        },
+        [](std::string& t) { MendLatinBytes(t); });
 }
 
 TEST(Texts, AnIdiomSourceGetsBackTheColonAfterItsTitle) {

@@ -217,6 +217,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
             r.punctuationMended += MendPunctuation(l);
             r.elementSymbols += CapitaliseElementSymbols(l);
             r.degreeSigns += MendDegreeSigns(l);
+            r.latinBytes += MendLatinBytes(l);
         }
         r.repeatedLinesDropped += DropRepeatedLines(*text);
     }

@@ -55,6 +55,7 @@ struct BuildReport {
     int quotesMendedBasic = 0, quotesMendedDetail = 0, readingsCut = 0;
     int punctuationMended = 0, repeatedLinesDropped = 0, detailLinesTidied = 0, elementSymbols = 0;
     int degreeSigns = 0;                    // 37癱 for 37℃, 90暗亩劢? for 90° and a shifted run
+    int latinBytes = 0;                     // fianc閉 for fiancé]
     int detailColons = 0, detailGlued = 0;  // the detailed texts' copies of the modern senses
     LostStopIndex::Counts stops;
     int firstReadingByUse = 0;  // entries whose first reading the word list's use changed

@@ -144,14 +144,15 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
             {"element symbols lower-cased", b.elementSymbols, a.elementSymbols},
             {"median jijie length", b.medianLength, a.medianLength},
         });
-    std::fprintf(f,
-                 "  punctuation: marks mended %d, repeated lines dropped %d, xiangjie lines tidied %d; words and "
-                 "characters named in a text given back their “ %d, commentaries after a citation their ：“ %d, "
-                 "speeches in a citation %d; degree signs written as a Latin-1 byte %d; "
-                 "lost stops restored %d where the other "
-                 "source has the sentence whole, %d by the rule alone, %d left (a formula's sign)\n",
-                 r.punctuationMended, r.repeatedLinesDropped, r.detailLinesTidied, r.wordsQuoted, r.commentaryQuotes,
-                 r.speechQuotes, r.degreeSigns, r.stops.confirmed, r.stops.byRule, r.stops.left);
+    std::fprintf(
+        f,
+        "  punctuation: marks mended %d, repeated lines dropped %d, xiangjie lines tidied %d; words and "
+        "characters named in a text given back their “ %d, commentaries after a citation their ：“ %d, "
+        "speeches in a citation %d; degree signs written as a Latin-1 byte %d, other Latin-1 letters and signs %d; "
+        "lost stops restored %d where the other "
+        "source has the sentence whole, %d by the rule alone, %d left (a formula's sign)\n",
+        r.punctuationMended, r.repeatedLinesDropped, r.detailLinesTidied, r.wordsQuoted, r.commentaryQuotes,
+        r.speechQuotes, r.degreeSigns, r.latinBytes, r.stops.confirmed, r.stops.byRule, r.stops.left);
     const BuildReport::Basic& j = r.basic;
     std::fprintf(f,
                  "  jijie of the 3,500: char_common_detail's record %d, the modern block of word.json %d, other %d; "

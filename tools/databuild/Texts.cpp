@@ -454,6 +454,35 @@ int MendDegreeSigns(std::string& line) {
     return changed;
 }
 
+int MendLatinBytes(std::string& line) {
+    int changed = 0;
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t at = i;
+        const char32_t cp = utf8::Next(line, i);
+        // Inside a word: after its letters (a character before letters is a headline's, 閤hé).
+        const bool besideLatin = at > 0 && std::isalpha(static_cast<unsigned char>(line[at - 1])) != 0;
+        const std::string gbk = besideLatin && cp >= 0x80 ? qj::codec::Utf8ToGbk(line.substr(at, i - at)) : "";
+        const auto lead = gbk.size() == 2 ? static_cast<unsigned char>(gbk[0]) : 0u;
+        const auto trail = gbk.size() == 2 ? static_cast<unsigned char>(gbk[1]) : 0xFFu;
+        // Latin-1's letters and × ÷, then a printable ASCII character.
+        if (lead >= 0xC0 && trail >= 0x20 && trail < 0x7F) {
+            std::string pair = utf8::Encode(lead);
+            bool lossless = false;
+            qj::codec::Utf8ToGbk(pair, &lossless);
+            if (lossless) {
+                out += pair;
+                out += static_cast<char>(trail);
+                ++changed;
+                continue;
+            }
+        }
+        out.append(line, at, i - at);
+    }
+    if (changed) line = std::move(out);
+    return changed;
+}
+
 int CapitaliseElementSymbols(std::string& line) {
     static constexpr std::string_view kElements[] = {
         "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl",

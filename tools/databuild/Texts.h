@@ -86,6 +86,10 @@ int CapitaliseElementSymbols(std::string& line);
 // into step (90暗亩劢?重心): the degree sign and one lost character □ stand for that run, as
 // nothing says which of its characters survived. Returns how many were mended.
 int MendDegreeSigns(std::string& line);
+// A Latin-1 letter or sign the source kept as its one byte, which with the ASCII character
+// after it reads as one GBK character (fiancé] as fianc閉, a÷b as a鱞): the two again,
+// after an ASCII letter, where GBK can hold the letter. Returns how many.
+int MendLatinBytes(std::string& line);
 
 // An idiom's source "孙犁《画的梦》千家万户的年画……。”" that lost the "：“" between the
 // title (and its chapter: 第六十一回, 卷三十八, or an issue: 1983.1.6, 1996年第17期) and the
