@@ -165,7 +165,12 @@ TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
         {"同\"唰\"。", "同“唰”。"},
         {"借而未还,或当给未给;欠款!", "借而未还，或当给未给；欠款！"},
         {"气体co,燃烧时;一字千金!--《诗品》", "气体co，燃烧时；一字千金！--《诗品》"},  // Chinese on one side
-        {"姓?名", "姓?名"},                           // a lost character as often as a question
+        {"姓?名", "姓?名"},                               // a lost character as often as a question
+        {"谁谓河广?曾不容刀。", "谁谓河广？曾不容刀。"},  // unless the clause asks
+        {"狩者何?田狩也", "狩者何？田狩也"},
+        {"能如婴儿乎?", "能如婴儿乎？"},
+        {"要什么东西?顺便", "要什么东西？顺便"},
+        {"弹筝搏?而歌", "弹筝搏?而歌"},
         {"语出《论语??子路》", "语出《论语·子路》"},  // the lost dot of a title
         {"《论语》??子路", "《论语》??子路"},         // outside a title: lost characters
         {"怂，亦作\"纵\"或\"从\";恿", "怂，亦作“纵”或“从”；恿"},

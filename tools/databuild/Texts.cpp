@@ -206,6 +206,24 @@ int MendPunctuation(std::string& line) {
             ++changed;
         }
     }
+    // A ? after Chinese text that asks is a question mark (谁谓河广?曾不容刀, 狩者何?田狩也):
+    // the clause before it has a question word, or ends with a particle that asks. Elsewhere
+    // it may stand for a lost character (大?谓之鰬, 弹筝搏?而歌) and stays.
+    static constexpr std::u32string_view kAsks[] = {U"多少", U"什么", U"多久", U"几时"};
+    for (std::size_t i = 1; i < cps.size(); ++i) {
+        if (cps[i] != '?' || !IsHan(cps[i - 1]) || (i + 1 < cps.size() && cps[i + 1] == '?')) continue;
+        std::size_t b = i;
+        while (b > 0 && (IsHan(cps[b - 1]) || cps[b - 1] == U'～')) --b;
+        const std::u32string clause(cps.begin() + static_cast<std::ptrdiff_t>(b),
+                                    cps.begin() + static_cast<std::ptrdiff_t>(i));
+        if (std::u32string_view(U"乎耶吗呢哉欤邪么否吧罢诸与啊").find(clause.back()) != std::u32string_view::npos ||
+            clause.find_first_of(U"谁何孰哪怎岂") != std::u32string::npos ||
+            std::any_of(std::begin(kAsks), std::end(kAsks),
+                        [&](std::u32string_view w) { return clause.find(w) != std::u32string::npos; })) {
+            cps[i] = U'？';
+            ++changed;
+        }
+    }
     changed += MendLoneQuotes(cps);
     std::vector<char32_t> out;
     out.reserve(cps.size());

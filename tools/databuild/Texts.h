@@ -20,8 +20,8 @@ bool IsHan(char32_t cp);
 int MapBoxDrawing(std::string& text);
 
 // Punctuation the sources wrote in ASCII or as look-alikes, where a sure rule says what was
-// meant: ASCII , ; ! touching Chinese text become ，；！ (a ? stays: as often it is a
-// character the source lost); ASCII double quotes that
+// meant: ASCII , ; ! touching Chinese text become ，；！, a ? after a clause that asks ？
+// (elsewhere it stays: as often it is a character the source lost); ASCII double quotes that
 // pair up around Chinese text become “ ”, single ones ‘ ’, and a double quote whose partner
 // was lost takes the side the marks around it show; ɑ (the typesetter's a) becomes a;
 // "～ ～", a reduplication with a blank inside, becomes "～～", and so do other blanks a
