@@ -770,6 +770,7 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              Case{"柄", "6.量词。两～斧子。", "6.量词：两～斧子。", ColonRepair::ByNumber},
              Case{"床", "(3)量词，用于被褥等两～被。", "(3)量词，用于被褥等：两～被。", ColonRepair::ByNumber},
              Case{"艘", "量词，指船只三～轮船。", "量词，指船只：三～轮船。", ColonRepair::ByNumber},
+             Case{"辆", "量词，指车一～汽车。车～。", "量词，指车：一～汽车。车～。", ColonRepair::ByNumber},
              Case{"则", "(9)量词，指成文的条数新闻两～。", "(9)量词，指成文的条数新闻两～。", ColonRepair::Left},
              Case{"溜", "量词，指行列，排一～三间房。", "量词，指行列，排一～三间房。", ColonRepair::Left},
              // after a gloss, a list with its lead, what is counted in words each, one character after a stop

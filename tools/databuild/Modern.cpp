@@ -417,6 +417,7 @@ std::size_t ColonByNumber(const std::u32string& s, std::size_t p, const WordList
                 b = i + 1;
             }
         if (clause.size() >= 3 && (named || items)) return true;
+        if (lead > 0 && what.size() == 1 && IsHan(what[0])) return true;  // 指车: what it counts, in one
         return loose && (clause.ends_with(U"的") || EndsWithWord(clause, words));
     };
     if (counts(std::u32string_view(s).substr(cs, k - cs), false)) return k;
