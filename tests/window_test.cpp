@@ -669,6 +669,15 @@ TEST(Controls, PicturesAndTheStylesOwnDrawingsLookAsWhatTheyReplace) {
     // The group box frame, ours against Fusion's own, titled or not: the same to the eye.
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
     ASSERT_TRUE(fusion);
+    // A primitive as a style draws it over the window's grey.
+    const auto drawn = [](const QStyle* style, QStyle::PrimitiveElement e, const QStyleOption& o, const QWidget& w) {
+        QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0xef, 0xef, 0xef));
+        QPainter p(&image);
+        style->drawPrimitive(e, &o, &p, &w);
+        p.end();
+        return image;
+    };
     for (const char* title : {"title", ""}) {
         SCOPED_TRACE(title);
         QGroupBox box(QString::fromLatin1(title));
@@ -676,12 +685,8 @@ TEST(Controls, PicturesAndTheStylesOwnDrawingsLookAsWhatTheyReplace) {
         box.resize(200, 100);
         QStyleOptionFrame o;
         o.initFrom(&box);
-        QImage ours(box.size(), QImage::Format_ARGB32_Premultiplied), theirs = ours;
-        for (auto [image, style] : {std::pair{&ours, QApplication::style()}, {&theirs, fusion.get()}}) {
-            image->fill(QColor(0xef, 0xef, 0xef));
-            QPainter p(image);
-            style->drawPrimitive(QStyle::PE_FrameGroupBox, &o, &p, &box);
-        }
+        const QImage ours = drawn(QApplication::style(), QStyle::PE_FrameGroupBox, o, box);
+        const QImage theirs = drawn(fusion.get(), QStyle::PE_FrameGroupBox, o, box);
         int most = 0, lines = 0;
         for (int y = 0; y < ours.height(); ++y)
             for (int x = 0; x < ours.width(); ++x) {
@@ -699,14 +704,9 @@ TEST(Controls, PicturesAndTheStylesOwnDrawingsLookAsWhatTheyReplace) {
     tabs.resize(403, 317);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(&tabs);
-    QImage ours(tabs.size(), QImage::Format_ARGB32_Premultiplied), theirs = ours;
-    for (auto [image, style] : {std::pair{&ours, QApplication::style()}, {&theirs, fusion.get()}}) {
-        image->fill(QColor(0xef, 0xef, 0xef));
-        QPainter p(image);
-        style->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, &tabs);
-    }
+    const QImage theirs = drawn(fusion.get(), QStyle::PE_FrameTabWidget, frame, tabs);
     EXPECT_NE(theirs.pixel(0, 150), theirs.pixel(200, 150));  // a frame was drawn
-    EXPECT_EQ(ours, theirs);
+    EXPECT_EQ(drawn(QApplication::style(), QStyle::PE_FrameTabWidget, frame, tabs), theirs);
 }
 
 TEST_F(Window, SplitterShutsTheGridAndAShutGridComesBackAt30) {

@@ -4,6 +4,7 @@
 #include "platform/Utf8.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace qjdata {
 namespace utf8 = qj::utf8;
@@ -434,71 +435,73 @@ bool HasDetailLeftovers(const std::vector<std::string>& lines, std::string_view 
                        [head](const std::string& l) { return HomographNumber(l, head) != 0; });
 }
 
-int MendDegreeSigns(std::string& line) {
-    int changed = 0;
-    std::string out;
-    for (std::size_t i = 0; i < line.size();) {
-        const std::size_t at = i;
-        const char32_t cp = utf8::Next(line, i);
-        const bool afterNumber = at > 0 && line[at - 1] >= '0' && line[at - 1] <= '9';
-        const std::string gbk = afterNumber && cp >= 0x80 ? qj::codec::Utf8ToGbk(line.substr(at, i - at)) : "";
-        if (gbk.size() != 2 || static_cast<unsigned char>(gbk[0]) != 0xB0) {
-            out.append(line, at, i - at);
-            continue;
-        }
-        const unsigned char second = static_cast<unsigned char>(gbk[1]);
-        if (second < 0x80) {
-            const char letter = static_cast<char>(std::toupper(second));
-            if (letter == 'C' || letter == 'F' || letter == 'R') {
-                out += letter == 'C' ? "℃" : letter == 'F' ? "℉" : "°R";
-                ++changed;
-                continue;
-            }
-            out.append(line, at, i - at);
-            continue;
-        }
-        // The shifted run: non-ASCII up to a ?, within a sentence's length.
-        std::size_t end = i;
-        while (end < line.size() && static_cast<unsigned char>(line[end]) >= 0x80 && end - at < 60) ++end;
-        if (end >= line.size() || line[end] != '?') {
-            out.append(line, at, i - at);
-            continue;
-        }
-        out += "°□";
-        i = end + 1;
-        ++changed;
-    }
-    if (changed) line = std::move(out);
-    return changed;
-}
+namespace {
 
-int MendLatinBytes(std::string& line) {
+// Walks the characters of a line that follow a byte `after` accepts, with their two GBK
+// bytes; where `mend` gives what to write instead (and the byte to go on from, the
+// character's end unless it moves it), that is written.
+template <typename After, typename Mend>
+int MendByGbkBytes(std::string& line, After after, Mend mend) {
     int changed = 0;
     std::string out;
     for (std::size_t i = 0; i < line.size();) {
         const std::size_t at = i;
         const char32_t cp = utf8::Next(line, i);
-        // Inside a word: after its letters (a character before letters is a headline's, 閤hé).
-        const bool besideLatin = at > 0 && std::isalpha(static_cast<unsigned char>(line[at - 1])) != 0;
-        const std::string gbk = besideLatin && cp >= 0x80 ? qj::codec::Utf8ToGbk(line.substr(at, i - at)) : "";
-        const auto lead = gbk.size() == 2 ? static_cast<unsigned char>(gbk[0]) : 0u;
-        const auto trail = gbk.size() == 2 ? static_cast<unsigned char>(gbk[1]) : 0xFFu;
-        // Latin-1's letters and × ÷, then a printable ASCII character.
-        if (lead >= 0xC0 && trail >= 0x20 && trail < 0x7F) {
-            std::string pair = utf8::Encode(lead);
-            bool lossless = false;
-            qj::codec::Utf8ToGbk(pair, &lossless);
-            if (lossless) {
-                out += pair;
-                out += static_cast<char>(trail);
-                ++changed;
-                continue;
-            }
+        const std::string gbk = at > 0 && after(static_cast<unsigned char>(line[at - 1])) && cp >= 0x80
+                                    ? qj::codec::Utf8ToGbk(line.substr(at, i - at))
+                                    : "";
+        std::string instead;
+        std::size_t next = i;
+        if (gbk.size() == 2 &&
+            mend(static_cast<unsigned char>(gbk[0]), static_cast<unsigned char>(gbk[1]), next, instead)) {
+            out += instead;
+            i = next;
+            ++changed;
+            continue;
         }
         out.append(line, at, i - at);
     }
     if (changed) line = std::move(out);
     return changed;
+}
+
+}  // namespace
+
+int MendDegreeSigns(std::string& line) {
+    const std::string& text = line;
+    return MendByGbkBytes(
+        line, [](unsigned char c) { return c >= '0' && c <= '9'; },
+        [&](unsigned char lead, unsigned char trail, std::size_t& next, std::string& instead) {
+            if (lead != 0xB0) return false;
+            if (trail < 0x80) {
+                const char letter = static_cast<char>(std::toupper(trail));
+                instead = letter == 'C' ? "℃" : letter == 'F' ? "℉" : letter == 'R' ? "°R" : "";
+                return !instead.empty();
+            }
+            // The shifted run: non-ASCII up to a ?, within a sentence's length.
+            std::size_t end = next;
+            while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80 && end - next < 58) ++end;
+            if (end >= text.size() || text[end] != '?') return false;
+            instead = "°□";
+            next = end + 1;
+            return true;
+        });
+}
+
+int MendLatinBytes(std::string& line) {
+    // Inside a word: after its letters (a character before letters is a headline's, 閤hé).
+    return MendByGbkBytes(
+        line, [](unsigned char c) { return std::isalpha(c) != 0; },
+        [](unsigned char lead, unsigned char trail, std::size_t&, std::string& instead) {
+            // Latin-1's letters and × ÷, then a printable ASCII character.
+            if (lead < 0xC0 || trail < 0x20 || trail >= 0x7F) return false;
+            const std::string letter = utf8::Encode(lead);
+            bool lossless = false;
+            qj::codec::Utf8ToGbk(letter, &lossless);
+            if (!lossless) return false;
+            instead = letter + static_cast<char>(trail);
+            return true;
+        });
 }
 
 int CapitaliseElementSymbols(std::string& line) {
