@@ -593,9 +593,20 @@ bool RestoreTitleColon(std::string& source) {
         }
         if (issue && d != close && IsHan(*d)) p = d;
     }
-    // Two numerals or more where the passage would begin may be a bare chapter (七四).
+    // Two numerals or more where the passage would begin may be a bare chapter (七四). A
+    // modern writer's work, the writer's name alone before the title (老舍《四世同堂》七四,
+    // 沙汀《记贺龙》十一), numbers its chapters so: the chapter ends before the passage, where no
+    // counted word follows it (二十四新郎…, not 三十年前). A classical text's numerals may begin
+    // its passage (《论语》十五而志于学).
     auto r = p;
     while (r != close && U"〇零一二三四五六七八九十0123456789"sv.find(*r) != std::u32string_view::npos) ++r;
+    if (p != close && r - p >= 2 && r - p <= 3 && p == title + 1 && r != close && IsHan(*r) &&
+        U"年月日天个人岁里块次回多万千百亿分点斤元两位只件条张本句遍倍家口层片名"sv.find(*r) ==
+            std::u32string_view::npos) {
+        const auto open = std::find(cps.begin(), title, U'《');
+        const auto name = static_cast<std::size_t>(open - cps.begin());
+        if (open != title && name >= 2 && name <= 4 && std::all_of(cps.begin(), open, IsHan)) p = r;
+    }
     if (p == close || r - p >= 2) return false;
     const auto at = static_cast<std::size_t>(p - cps.begin());
     source = WithColonQuote(cps, at, *p == U'：' ? at + 1 : at);  // the colon stayed, the quote went
