@@ -854,9 +854,10 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
 
 TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereTheColonGoes) {
     WordList words;
-    for (const char* w : {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌",
-                          "不良", "完美", "能干", "虽然", "就是", "听取", "体裁",     "束缚", "工具", "停住",
-                          "出来", "部分", "胳膊", "损伤", "牲畜", "绿叶", "牲口",     "疼痛"})
+    for (const char* w :
+         {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌", "不良", "完美", "能干",
+          "虽然", "就是", "听取", "体裁", "束缚", "工具", "停住",     "出来", "部分", "胳膊", "损伤", "牲畜", "绿叶",
+          "牲口", "疼痛", "器具", "属于", "世代", "由来", "地方",     "诗词", "泉水", "伏案", "睡觉"})
         words.AddKnown(w);
     ClauseIndex clauses;
     clauses.Add("无论如何，能力强。绿叶素荣。");
@@ -918,6 +919,20 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
              Case{"荣", "(4)草木的花绿叶素～。～华。", "(4)草木的花绿叶素～。～华。", ColonRepair::Left},
              // a later example of three: not the pairs' rule, but the next one's
              Case{"篙", "撑船工具竹～。～工人。", "撑船工具：竹～。～工人。", ColonRepair::ByPairAmongExamples},
+             // a character and the ～ after a word of the definition, among later examples of
+             // any length; not after a verb the example goes on from, an adverb, nor a particle's
+             Case{"锁", "1.使人不能随便打开的器具铁～。弹子～。", "1.使人不能随便打开的器具：铁～。弹子～。",
+                  ColonRepair::ByPairAmongExamples},
+             Case{"科", "(1)动植物的分类单位狮子属于猫～。槐树是豆～。",
+                  "(1)动植物的分类单位狮子属于猫～。槐树是豆～。", ColonRepair::Left},
+             Case{"习", "(5)相因世代相～。～～相因。", "(5)相因世代相～。～～相因。", ColonRepair::Left},
+             Case{"矣", "⒈直陈语气由来久～。法已定～。", "⒈直陈语气由来久～。法已定～。", ColonRepair::Left},
+             // with no later example, only after a definition that names a kind of thing
+             Case{"厂", "(2)可以存货的地方煤～。", "(2)可以存货的地方：煤～。", ColonRepair::ByPairAmongExamples},
+             Case{"咏", "(3)指诗词佳～。", "(3)指诗词：佳～。", ColonRepair::ByPairAmongExamples},
+             Case{"锁", "1.使人不能打开器具铁～。", "1.使人不能打开器具铁～。", ColonRepair::Left},
+             Case{"洌", "水或酒清澈的样子泉水清～。", "水或酒清澈的样子泉水清～。", ColonRepair::Left},
+             Case{"卧", "1.伏在桌子上睡觉伏案而～。", "1.伏在桌子上睡觉伏案而～。", ColonRepair::Left},
          }) {
         std::string s = c.sense;
         EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses, &witness), c.how) << c.sense;

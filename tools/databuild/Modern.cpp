@@ -724,7 +724,24 @@ std::size_t ColonByPairedExamples(const std::u32string& s, std::size_t p, std::u
         }
         b = le + 1;
     }
-    if (!later || (degree && !sameShape)) return std::u32string::npos;
+    if (degree && !sameShape) return std::u32string::npos;
+    // The pair alone, with no later example, only after a definition that names a kind of
+    // thing: its last word after 的, a mark or 指 (存货的地方：煤～, 盛酒的器皿：持～, 指诗词：佳～);
+    // after another word the word may be the example's subject (泉水清～, 烟波浩～, 幼子早～),
+    // and a numeral or a classical connective begins more (新闻两～, 伏案而～).
+    if (!later) {
+        if (pairsOnly ||
+            std::u32string_view(U"一二两三四五六七八九十几而以其之于乎").find(s[at]) != std::u32string_view::npos)
+            return std::u32string::npos;
+        bool named = false;
+        for (std::size_t n = 2; n <= 4 && n <= def.size() && !named; ++n) {
+            const std::u32string_view tail = def.substr(def.size() - n);
+            if (std::any_of(tail.begin(), tail.end(), IsPause) || !words.Knows(Encode(tail))) continue;
+            const std::size_t b = def.size() - n;
+            named = b == 0 || s[b - 1] == U'的' || s[b - 1] == U'指' || IsPause(s[b - 1]);
+        }
+        if (!named) return std::u32string::npos;
+    }
     if (witness)
         for (std::size_t k = 1; k <= 3 && at >= k && IsHan(s[at - k]); ++k) {
             std::u32string longer;
