@@ -854,10 +854,10 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
 
 TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereTheColonGoes) {
     WordList words;
-    for (const char* w :
-         {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌", "不良", "完美", "能干",
-          "虽然", "就是", "听取", "体裁", "束缚", "工具", "停住",     "出来", "部分", "胳膊", "损伤", "牲畜", "绿叶",
-          "牲口", "疼痛", "器具", "属于", "世代", "由来", "地方",     "诗词", "泉水", "伏案", "睡觉"})
+    for (const char* w : {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌",
+                          "不良", "完美", "能干", "虽然", "就是", "听取", "体裁",     "束缚", "工具", "停住",
+                          "出来", "部分", "胳膊", "损伤", "牲畜", "绿叶", "牲口",     "疼痛", "器具", "属于",
+                          "世代", "由来", "地方", "诗词", "泉水", "伏案", "睡觉",     "聚拢", "碉堡", "东西"})
         words.AddKnown(w);
     ClauseIndex clauses;
     clauses.Add("无论如何，能力强。绿叶素荣。");
@@ -933,6 +933,13 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
              Case{"锁", "1.使人不能打开器具铁～。", "1.使人不能打开器具铁～。", ColonRepair::Left},
              Case{"洌", "水或酒清澈的样子泉水清～。", "水或酒清澈的样子泉水清～。", ColonRepair::Left},
              Case{"卧", "1.伏在桌子上睡觉伏案而～。", "1.伏在桌子上睡觉伏案而～。", ColonRepair::Left},
+             // the ～ and a character or two after a word that names; not after 把, a word the
+             // ～ goes with, nor before a suffix
+             Case{"扒", "(1)用耙搂，聚拢～草。", "(1)用耙搂，聚拢：～草。", ColonRepair::BeforeTildeWord},
+             Case{"拿", "(6)攻下，占领一定要把敌人的碉堡～下来。", "(6)攻下，占领一定要把敌人的碉堡～下来。",
+                  ColonRepair::Left},
+             Case{"铡", "用铡刀切东西～草。", "用铡刀切东西～草。", ColonRepair::Left},
+             Case{"豆", "形状像豆粒的东西土～儿。", "形状像豆粒的东西土～儿。", ColonRepair::Left},
          }) {
         std::string s = c.sense;
         EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses, &witness), c.how) << c.sense;

@@ -249,6 +249,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsByLaterLength += how == ColonRepair::ByLaterLength;
         r.basic.colonsByPairedExamples += how == ColonRepair::ByPairedExamples;
         r.basic.colonsByPairAmongExamples += how == ColonRepair::ByPairAmongExamples;
+        r.basic.colonsBeforeTildeWord += how == ColonRepair::BeforeTildeWord;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

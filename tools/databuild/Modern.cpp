@@ -753,6 +753,38 @@ std::size_t ColonByPairedExamples(const std::u32string& s, std::size_t p, std::u
     return at;
 }
 
+// A first example of the ～ and one or two characters (聚拢～草 is 聚拢：～草) begins at the ～
+// where the definition ends with a word that names, after 的, a mark or 指, as the rule for
+// the pair requires. Not where the ～ goes with the character before it (挑～水: 挑担 is a
+// word), after a word that leads into a sentence (我不～她) or a 把 before it, nor where a
+// suffix or a particle follows the ～ (土～儿, 抽屉～子, 饭～了).
+std::size_t ColonBeforeTildeWord(const std::u32string& s, std::size_t p, std::u32string_view head,
+                                 const WordList& words) {
+    static constexpr std::u32string_view kAfter = U"了着过儿子们的得地头之";
+    static constexpr std::u32string_view kLeads = U"不没别很太也都就才又再把被让给在从向我你他她它这那挺真最更";
+    std::size_t end = s.find(U'。', p);
+    if (end == std::u32string::npos) end = s.size();
+    if (p < 2 || end < p + 2 || end > p + 3 || s.find(kTilde, p + 1) < end || InsideGloss(s, p) ||
+        LostQuoteOpen(s, p) || !IsHan(s[p - 1]) || kLeads.find(s[p - 1]) != std::u32string_view::npos)
+        return std::u32string::npos;
+    for (std::size_t i = p + 1; i < end; ++i)
+        if (!IsHan(s[i]) || kAfter.find(s[i]) != std::u32string_view::npos) return std::u32string::npos;
+    for (std::size_t n = 1; n <= 2 && n < p; ++n)
+        if (words.Knows(Encode(s.substr(p - n, n) + std::u32string(head)))) return std::u32string::npos;
+    // 把 and 被 in the clause lead into a sentence that began before (要把敌人的碉堡～下来).
+    const std::size_t cs = ClauseStart(s, p);
+    if (std::u32string_view(s).substr(cs, p - cs).find_first_of(U"把被将让") != std::u32string_view::npos)
+        return std::u32string::npos;
+    const std::u32string_view def = std::u32string_view(s).substr(0, p);
+    for (std::size_t n = 2; n <= 4 && n <= def.size(); ++n) {
+        const std::u32string_view tail = def.substr(def.size() - n);
+        if (std::any_of(tail.begin(), tail.end(), IsPause) || !words.Knows(Encode(tail))) continue;
+        const std::size_t b = def.size() - n;
+        if (b == 0 || s[b - 1] == U'的' || s[b - 1] == U'指' || IsPause(s[b - 1])) return p;
+    }
+    return std::u32string::npos;
+}
+
 // An example that is a sentence often begins with a person or a thing pointed at: the colon
 // goes before the first 他, 她, 我, 你, 您, 咱, 这 or 那 that follows the end of a word of the
 // definition (质量差，不完美这所房子不～ is 不完美：这所房子不～, 能干她真～ is 能干：她真～), or
@@ -923,6 +955,8 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
         } else if (head.size() == 1 &&
                    (at = ColonByPairedExamples(s, p, head, words, clauses, witness, false)) != std::u32string::npos) {
             how = ColonRepair::ByPairAmongExamples;
+        } else if (head.size() == 1 && (at = ColonBeforeTildeWord(s, p, head, words)) != std::u32string::npos) {
+            how = ColonRepair::BeforeTildeWord;
         } else {
             return ColonRepair::Left;
         }

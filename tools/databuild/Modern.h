@@ -127,6 +127,7 @@ enum class ColonRepair {
     ByLaterLength,
     ByPairedExamples,
     ByPairAmongExamples,
+    BeforeTildeWord,
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
