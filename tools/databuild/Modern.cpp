@@ -646,6 +646,18 @@ std::size_t ColonByLaterLength(const std::u32string& s, std::size_t p, std::u32s
     return words.Knows(Encode(pair)) ? std::u32string::npos : cut;
 }
 
+// Does the definition end with a word that names a kind of thing: a known word after 的, 指 or
+// a mark, or the whole definition (存货的地方, 盛酒的器皿, 指诗词, 阻塞)?
+bool EndsNaming(std::u32string_view def, const WordList& words) {
+    for (std::size_t n = 2; n <= 4 && n <= def.size(); ++n) {
+        const std::u32string_view tail = def.substr(def.size() - n);
+        if (std::any_of(tail.begin(), tail.end(), IsPause) || !words.Knows(Encode(tail))) continue;
+        const std::size_t b = def.size() - n;
+        if (b == 0 || def[b - 1] == U'的' || def[b - 1] == U'指' || IsPause(def[b - 1])) return true;
+    }
+    return false;
+}
+
 // Where every later example is two characters, the ～ one of them (竹～。～工, ～痛。禁～),
 // the first is two as well: 撑船工具竹～ is 工具：竹～, 使停住～痛 is 使停住：～痛. A reading
 // or a gloss after the character goes with it (传出来传（chuán）～ is 传出来：传（chuán）～).
@@ -733,14 +745,7 @@ std::size_t ColonByPairedExamples(const std::u32string& s, std::size_t p, std::u
         if (pairsOnly ||
             std::u32string_view(U"一二两三四五六七八九十几而以其之于乎").find(s[at]) != std::u32string_view::npos)
             return std::u32string::npos;
-        bool named = false;
-        for (std::size_t n = 2; n <= 4 && n <= def.size() && !named; ++n) {
-            const std::u32string_view tail = def.substr(def.size() - n);
-            if (std::any_of(tail.begin(), tail.end(), IsPause) || !words.Knows(Encode(tail))) continue;
-            const std::size_t b = def.size() - n;
-            named = b == 0 || s[b - 1] == U'的' || s[b - 1] == U'指' || IsPause(s[b - 1]);
-        }
-        if (!named) return std::u32string::npos;
+        if (!EndsNaming(def, words)) return std::u32string::npos;
     }
     if (witness)
         for (std::size_t k = 1; k <= 3 && at >= k && IsHan(s[at - k]); ++k) {
@@ -775,14 +780,7 @@ std::size_t ColonBeforeTildeWord(const std::u32string& s, std::size_t p, std::u3
     const std::size_t cs = ClauseStart(s, p);
     if (std::u32string_view(s).substr(cs, p - cs).find_first_of(U"把被将让") != std::u32string_view::npos)
         return std::u32string::npos;
-    const std::u32string_view def = std::u32string_view(s).substr(0, p);
-    for (std::size_t n = 2; n <= 4 && n <= def.size(); ++n) {
-        const std::u32string_view tail = def.substr(def.size() - n);
-        if (std::any_of(tail.begin(), tail.end(), IsPause) || !words.Knows(Encode(tail))) continue;
-        const std::size_t b = def.size() - n;
-        if (b == 0 || s[b - 1] == U'的' || s[b - 1] == U'指' || IsPause(s[b - 1])) return p;
-    }
-    return std::u32string::npos;
+    return EndsNaming(std::u32string_view(s).substr(0, p), words) ? p : std::u32string::npos;
 }
 
 // An example that is a sentence often begins with a person or a thing pointed at: the colon
