@@ -854,10 +854,10 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
 
 TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereTheColonGoes) {
     WordList words;
-    for (const char* w : {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌",
-                          "不良", "完美", "能干", "虽然", "就是", "听取", "体裁",     "束缚", "工具", "停住",
-                          "出来", "部分", "胳膊", "损伤", "牲畜", "绿叶", "牲口",     "疼痛", "器具", "属于",
-                          "世代", "由来", "地方", "诗词", "泉水", "伏案", "睡觉",     "聚拢", "碉堡", "东西"})
+    for (const char* w : {"丢失", "遗失", "惊慌", "恐惧", "一定", "无论", "无论如何", "叹词", "表示", "妒忌", "不良",
+                          "完美", "能干", "虽然", "就是", "听取", "体裁", "束缚",     "工具", "停住", "出来", "部分",
+                          "胳膊", "损伤", "牲畜", "绿叶", "牲口", "疼痛", "器具",     "属于", "世代", "由来", "地方",
+                          "诗词", "泉水", "伏案", "睡觉", "聚拢", "碉堡", "东西",     "抵挡", "抵抗", "抗拒", "过分"})
         words.AddKnown(w);
     ClauseIndex clauses;
     clauses.Add("无论如何，能力强。绿叶素荣。");
@@ -940,6 +940,11 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
                   ColonRepair::Left},
              Case{"铡", "用铡刀切东西～草。", "用铡刀切东西～草。", ColonRepair::Left},
              Case{"豆", "形状像豆粒的东西土～儿。", "形状像豆粒的东西土～儿。", ColonRepair::Left},
+             // a listed word before the ～ is that word's; a gloss after the example is its own
+             Case{"拒", "(1)抵挡，抵抗～守。～敌。抗～。", "(1)抵挡，抵抗：～守。～敌。抗～。",
+                  ColonRepair::ByPairedExamples},
+             Case{"汰", "(2)骄奢，过分～侈（过分骄奢）。", "(2)骄奢，过分：～侈（过分骄奢）。",
+                  ColonRepair::BeforeTildeWord},
          }) {
         std::string s = c.sense;
         EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses, &witness), c.how) << c.sense;

@@ -711,7 +711,11 @@ std::size_t ColonByPairedExamples(const std::u32string& s, std::size_t p, std::u
         return std::u32string::npos;
     std::u32string pair{s[at - 1]};
     pair += at == p ? head : std::u32string_view(s).substr(at, 1);
-    if (words.Knows(Encode(pair))) return std::u32string::npos;
+    // A character before the ～ that ends a word of a list (抵挡，抵抗～守) is that word's,
+    // whatever it makes with the ～ (抗拒).
+    const std::size_t clause = ClauseStart(s, at);
+    if (words.Knows(Encode(pair)) && !(at == p && (clause == 0 || IsPause(s[clause - 1])) && EndsNaming(def, words)))
+        return std::u32string::npos;
     // The definition's last two characters and the pair, a clause the sources write: one
     // example of four (花绿叶素～ is 花：绿叶素荣).
     if (clauses && at >= 2 && IsHan(s[at - 2])) {
@@ -769,6 +773,11 @@ std::size_t ColonBeforeTildeWord(const std::u32string& s, std::size_t p, std::u3
     static constexpr std::u32string_view kLeads = U"不没别很太也都就才又再把被让给在从向我你他她它这那挺真最更";
     std::size_t end = s.find(U'。', p);
     if (end == std::u32string::npos) end = s.size();
+    // A gloss after the example is the example's (过分～侈（过分骄奢）).
+    if (end > 0 && s[end - 1] == U'）') {
+        const std::size_t open = s.rfind(U'（', end - 1);
+        if (open != std::u32string::npos && open > p && s.find(U'）', open) == end - 1) end = open;
+    }
     if (p < 2 || end < p + 2 || end > p + 3 || s.find(kTilde, p + 1) < end || InsideGloss(s, p) ||
         LostQuoteOpen(s, p) || !IsHan(s[p - 1]) || kLeads.find(s[p - 1]) != std::u32string_view::npos)
         return std::u32string::npos;
