@@ -939,12 +939,15 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
              Case{"拿", "(6)攻下，占领一定要把敌人的碉堡～下来。", "(6)攻下，占领一定要把敌人的碉堡～下来。",
                   ColonRepair::Left},
              Case{"铡", "用铡刀切东西～草。", "用铡刀切东西～草。", ColonRepair::Left},
-             Case{"豆", "形状像豆粒的东西土～儿。", "形状像豆粒的东西土～儿。", ColonRepair::Left},
+             Case{"豆", "形状像豆粒的东西土～子。", "形状像豆粒的东西土～子。", ColonRepair::Left},
              // a listed word before the ～ is that word's; a gloss after the example is its own
              Case{"拒", "(1)抵挡，抵抗～守。～敌。抗～。", "(1)抵挡，抵抗：～守。～敌。抗～。",
                   ColonRepair::ByPairedExamples},
              Case{"汰", "(2)骄奢，过分～侈（过分骄奢）。", "(2)骄奢，过分：～侈（过分骄奢）。",
                   ColonRepair::BeforeTildeWord},
+             // 儿 after a pair is the pair's
+             Case{"檐", "(1)房顶伸出墙壁的部分房～儿。廊～。飞～。", "(1)房顶伸出墙壁的部分：房～儿。廊～。飞～。",
+                  ColonRepair::ByPairedExamples},
          }) {
         std::string s = c.sense;
         EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses, &witness), c.how) << c.sense;

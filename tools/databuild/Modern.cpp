@@ -681,8 +681,9 @@ std::size_t ColonByPairedExamples(const std::u32string& s, std::size_t p, std::u
         const std::size_t open = s.rfind(U'（', to - 1);
         return open == std::u32string::npos || s.find(U'）', open) != to - 1 ? std::u32string::npos : open;
     };
-    const std::size_t e = glossOpen(end);
+    std::size_t e = glossOpen(end);
     if (e == std::u32string::npos) return std::u32string::npos;
+    if (e == p + 2 && s[p + 1] == U'儿') e = p + 1;  // 儿 after the pair is the pair's (房～儿)
     std::size_t at = std::u32string::npos, other = std::u32string::npos;  // where the pair begins; its character
     if (e == p + 2 && IsHan(s[p + 1])) {
         at = p;
@@ -730,7 +731,8 @@ std::size_t ColonByPairedExamples(const std::u32string& s, std::size_t p, std::u
     for (std::size_t b = end + 1; b < s.size();) {
         std::size_t le = s.find(U'。', b);
         if (le == std::u32string::npos) le = s.size();
-        const std::u32string example = WithoutParentheses(std::u32string_view(s).substr(b, le - b));
+        std::u32string example = WithoutParentheses(std::u32string_view(s).substr(b, le - b));
+        if (example.size() == 3 && example.back() == U'儿') example.pop_back();
         if (!example.empty()) {
             if ((pairsOnly && example.size() != 2) || example.find(kTilde) == std::u32string::npos ||
                 !std::all_of(example.begin(), example.end(), [](char32_t c) { return c == kTilde || IsHan(c); }))
