@@ -945,6 +945,13 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
                   ColonRepair::ByPairedExamples},
              Case{"汰", "(2)骄奢，过分～侈（过分骄奢）。", "(2)骄奢，过分：～侈（过分骄奢）。",
                   ColonRepair::BeforeTildeWord},
+             // the 把 of an example, with a result or a place after the ～; not after a word that
+             // leads into a sentence, a list, nor before an object alone
+             Case{"扣", "(4)覆盖东西把碗～在桌上。", "(4)覆盖东西：把碗～在桌上。", ColonRepair::BeforeBa},
+             Case{"湾", "3.使船停住将船～在这儿。", "3.使船停住：将船～在这儿。", ColonRepair::BeforeBa},
+             Case{"拿", "(6)攻下，占领一定要把碉堡～下来。", "(6)攻下，占领一定要把碉堡～下来。", ColonRepair::Left},
+             Case{"溻", "汗水把衣服等弄湿大汗～透了。", "汗水把衣服等弄湿大汗～透了。", ColonRepair::Left},
+             Case{"搂", "用手把东西聚集起来～柴火。", "用手把东西聚集起来～柴火。", ColonRepair::Left},
              // 儿 after a pair is the pair's
              Case{"檐", "(1)房顶伸出墙壁的部分房～儿。廊～。飞～。", "(1)房顶伸出墙壁的部分：房～儿。廊～。飞～。",
                   ColonRepair::ByPairedExamples},

@@ -250,6 +250,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsByPairedExamples += how == ColonRepair::ByPairedExamples;
         r.basic.colonsByPairAmongExamples += how == ColonRepair::ByPairAmongExamples;
         r.basic.colonsBeforeTildeWord += how == ColonRepair::BeforeTildeWord;
+        r.basic.colonsBeforeBa += how == ColonRepair::BeforeBa;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

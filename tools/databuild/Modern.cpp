@@ -794,6 +794,35 @@ std::size_t ColonBeforeTildeWord(const std::u32string& s, std::size_t p, std::u3
     return EndsNaming(std::u32string_view(s).substr(0, p), words) ? p : std::u32string::npos;
 }
 
+// An example of the 把 or 将 construction begins at its 把 (扣 把器物口朝下放或覆盖东西把碗～在桌上
+// is 覆盖东西：把碗～在桌上, 湾 使船停住将船～在这儿 is 使船停住：将船～在这儿): the last 把 of the
+// ～'s clause, a few characters before it, with a result or a place after the ～ (～在, ～开,
+// ～一～, ～下来), where the definition ends with a word or is one short verb. Not where a word
+// that leads into a sentence stands before the 把 (一定要把, 小心别把, 熬粥时把), where 把 counts
+// (一把～住), nor where an object alone follows the ～ (把东西聚集起来～柴火: the 把 is the
+// definition's).
+std::size_t ColonBeforeBa(const std::u32string& s, std::size_t p, const WordList& words) {
+    static constexpr std::u32string_view kResults =
+        U"开上下干出掉细好坏碎住走起进回过完光满紧松断破倒翻透成到在得了一个着";
+    static constexpr std::u32string_view kLeads = U"要别不莫没就才都也还再又能会可时一二两三几这那他她我你它";
+    if (p + 1 >= s.size() || kResults.find(s[p + 1]) == std::u32string_view::npos) return std::u32string::npos;
+    const std::size_t cs = ClauseStart(s, p);
+    std::size_t q = std::u32string::npos;
+    for (std::size_t i = p; i-- > cs + 1;)
+        if (s[i] == U'把' || s[i] == U'将') {
+            q = i;
+            break;
+        }
+    // A list (把衣服等弄湿大汗～) is the definition's object, not the example's.
+    if (q == std::u32string::npos || p - q > 8 || p - q < 2 || !IsHan(s[q - 1]) ||
+        std::u32string_view(s).substr(q, p - q).find(U'等') != std::u32string_view::npos ||
+        kLeads.find(s[q - 1]) != std::u32string_view::npos || InsideGloss(s, q) || LostQuoteOpen(s, p))
+        return std::u32string::npos;
+    const std::u32string_view def = std::u32string_view(s).substr(0, q);
+    const bool shortVerb = q - cs <= 2 && std::all_of(def.begin() + static_cast<std::ptrdiff_t>(cs), def.end(), IsHan);
+    return shortVerb || EndsWithWord(def, words) ? q : std::u32string::npos;
+}
+
 // An example that is a sentence often begins with a person or a thing pointed at: the colon
 // goes before the first 他, 她, 我, 你, 您, 咱, 这 or 那 that follows the end of a word of the
 // definition (质量差，不完美这所房子不～ is 不完美：这所房子不～, 能干她真～ is 能干：她真～), or
@@ -966,6 +995,8 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             how = ColonRepair::ByPairAmongExamples;
         } else if (head.size() == 1 && (at = ColonBeforeTildeWord(s, p, head, words)) != std::u32string::npos) {
             how = ColonRepair::BeforeTildeWord;
+        } else if ((at = ColonBeforeBa(s, p, words)) != std::u32string::npos) {
+            how = ColonRepair::BeforeBa;
         } else {
             return ColonRepair::Left;
         }

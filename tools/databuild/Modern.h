@@ -128,6 +128,7 @@ enum class ColonRepair {
     ByPairedExamples,
     ByPairAmongExamples,
     BeforeTildeWord,
+    BeforeBa,
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
