@@ -860,7 +860,7 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
                           "诗词", "泉水", "伏案", "睡觉", "聚拢", "碉堡", "东西",     "抵挡", "抵抗", "抗拒", "过分"})
         words.AddKnown(w);
     ClauseIndex clauses;
-    clauses.Add("无论如何，能力强。绿叶素荣。");
+    clauses.Add("无论如何，能力强。绿叶素荣。缠束，皇姑。");
     // The other source's detailed lines: examples written out, a quotation cut over two lines.
     const ExampleWitness witness({"(5)\n能干 [able]\n他办事麻利,真成\n",
                                   "上官大夫与之同列,争宠而心害其能。--《史记》\n",
@@ -952,6 +952,9 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
              Case{"拿", "(6)攻下，占领一定要把碉堡～下来。", "(6)攻下，占领一定要把碉堡～下来。", ColonRepair::Left},
              Case{"溻", "汗水把衣服等弄湿大汗～透了。", "汗水把衣服等弄湿大汗～透了。", ColonRepair::Left},
              Case{"搂", "用手把东西聚集起来～柴火。", "用手把东西聚集起来～柴火。", ColonRepair::Left},
+             // the ～ examples after a clause the sources write whole, not after its tail
+             Case{"扎", "(1)捆，缠束～辫子。～腿。", "(1)捆，缠束：～辫子。～腿。", ColonRepair::ByTildeAfterClause},
+             Case{"屯", "(3)村庄皇姑～。～子。", "(3)村庄皇姑～。～子。", ColonRepair::Left},
              // 儿 after a pair is the pair's
              Case{"檐", "(1)房顶伸出墙壁的部分房～儿。廊～。飞～。", "(1)房顶伸出墙壁的部分：房～儿。廊～。飞～。",
                   ColonRepair::ByPairedExamples},

@@ -251,6 +251,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsByPairAmongExamples += how == ColonRepair::ByPairAmongExamples;
         r.basic.colonsBeforeTildeWord += how == ColonRepair::BeforeTildeWord;
         r.basic.colonsBeforeBa += how == ColonRepair::BeforeBa;
+        r.basic.colonsByTildeAfterClause += how == ColonRepair::ByTildeAfterClause;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

@@ -823,6 +823,37 @@ std::size_t ColonBeforeBa(const std::u32string& s, std::size_t p, const WordList
     return shortVerb || EndsWithWord(def, words) ? q : std::u32string::npos;
 }
 
+// Where every later example begins with the ～, as the rule for them asks, and the definition's
+// last clause is one the sources write whole, where no list's word ends it (捉捕～贼。～间谍 is
+// 捉捕：～贼, 扳转～过脸来。～头 is 扳转：～过脸来), the first begins at the ～; a tail the sources
+// write is not enough (村庄皇姑～: 皇姑 is the example's). Not after a word that
+// leads into a sentence or a pronoun (不～你, 被虫～了), nor where the character before the ～
+// makes a word with it (恐～他: 恐怕).
+std::size_t ColonByTildeAfterClause(const std::u32string& s, std::size_t p, std::u32string_view head,
+                                    const WordList& words, const ClauseIndex& clauses) {
+    static constexpr std::u32string_view kLeads = U"不没别很太也都就才又再把被让给在从向我你他她它这那挺真最更所可";
+    std::size_t end = s.find(U'。', p);
+    if (end == std::u32string::npos || p < 2 || !IsHan(s[p - 1]) ||
+        kLeads.find(s[p - 1]) != std::u32string_view::npos || InsideGloss(s, p) || LostQuoteOpen(s, p))
+        return std::u32string::npos;
+    bool later = false;
+    for (std::size_t b = end + 1; b < s.size();) {
+        std::size_t e = s.find(U'。', b);
+        if (e == std::u32string::npos) e = s.size();
+        if (e > b) {
+            if (s[b] != kTilde) return std::u32string::npos;
+            later = true;
+        }
+        b = e + 1;
+    }
+    const std::size_t cs = ClauseStart(s, p);
+    const std::u32string_view clause = std::u32string_view(s).substr(cs, p - cs);
+    if (!later || clause.size() < 2 || clause.find_first_of(U"他她我你这那") != std::u32string_view::npos ||
+        words.Knows(Encode(s.substr(p - 1, 1) + std::u32string(head))) || !clauses.Has(Encode(clause)))
+        return std::u32string::npos;
+    return p;
+}
+
 // An example that is a sentence often begins with a person or a thing pointed at: the colon
 // goes before the first 他, 她, 我, 你, 您, 咱, 这 or 那 that follows the end of a word of the
 // definition (质量差，不完美这所房子不～ is 不完美：这所房子不～, 能干她真～ is 能干：她真～), or
@@ -997,6 +1028,9 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             how = ColonRepair::BeforeTildeWord;
         } else if ((at = ColonBeforeBa(s, p, words)) != std::u32string::npos) {
             how = ColonRepair::BeforeBa;
+        } else if (clauses && head.size() == 1 &&
+                   (at = ColonByTildeAfterClause(s, p, head, words, *clauses)) != std::u32string::npos) {
+            how = ColonRepair::ByTildeAfterClause;
         } else {
             return ColonRepair::Left;
         }

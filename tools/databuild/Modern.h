@@ -129,6 +129,7 @@ enum class ColonRepair {
     ByPairAmongExamples,
     BeforeTildeWord,
     BeforeBa,
+    ByTildeAfterClause,
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
