@@ -860,7 +860,7 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
                           "诗词", "泉水", "伏案", "睡觉", "聚拢", "碉堡", "东西",     "抵挡", "抵抗", "抗拒", "过分"})
         words.AddKnown(w);
     ClauseIndex clauses;
-    clauses.Add("无论如何，能力强。绿叶素荣。缠束，皇姑。");
+    clauses.Add("无论如何，能力强。绿叶素荣。缠束，皇姑。辣味刺激。");
     // The other source's detailed lines: examples written out, a quotation cut over two lines.
     const ExampleWitness witness({"(5)\n能干 [able]\n他办事麻利,真成\n",
                                   "上官大夫与之同列,争宠而心害其能。--《史记》\n",
@@ -938,6 +938,8 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
              Case{"扒", "(1)用耙搂，聚拢～草。", "(1)用耙搂，聚拢：～草。", ColonRepair::BeforeTildeWord},
              Case{"拿", "(6)攻下，占领一定要把敌人的碉堡～下来。", "(6)攻下，占领一定要把敌人的碉堡～下来。",
                   ColonRepair::Left},
+             // or after a last clause the sources write whole
+             Case{"辣", "(2)辣味刺激～眼睛。", "(2)辣味刺激：～眼睛。", ColonRepair::BeforeTildeWord},
              Case{"铡", "用铡刀切东西～草。", "用铡刀切东西～草。", ColonRepair::Left},
              Case{"豆", "形状像豆粒的东西土～子。", "形状像豆粒的东西土～子。", ColonRepair::Left},
              // a listed word before the ～ is that word's; a gloss after the example is its own

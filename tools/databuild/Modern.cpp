@@ -770,7 +770,7 @@ std::size_t ColonByPairedExamples(const std::u32string& s, std::size_t p, std::u
 // word), after a word that leads into a sentence (我不～她) or a 把 before it, nor where a
 // suffix or a particle follows the ～ (土～儿, 抽屉～子, 饭～了).
 std::size_t ColonBeforeTildeWord(const std::u32string& s, std::size_t p, std::u32string_view head,
-                                 const WordList& words) {
+                                 const WordList& words, const ClauseIndex* clauses) {
     static constexpr std::u32string_view kAfter = U"了着过儿子们的得地头之";
     static constexpr std::u32string_view kLeads = U"不没别很太也都就才又再把被让给在从向我你他她它这那挺真最更";
     std::size_t end = s.find(U'。', p);
@@ -791,7 +791,10 @@ std::size_t ColonBeforeTildeWord(const std::u32string& s, std::size_t p, std::u3
     const std::size_t cs = ClauseStart(s, p);
     if (std::u32string_view(s).substr(cs, p - cs).find_first_of(U"把被将让") != std::u32string_view::npos)
         return std::u32string::npos;
-    return EndsNaming(std::u32string_view(s).substr(0, p), words) ? p : std::u32string::npos;
+    // Or a last clause the sources write whole (辣味刺激～眼睛), not one that goes on from a
+    // quotation or a gloss (“命中注定的遭遇”相信～气).
+    const bool whole = clauses && p - cs >= 2 && MayTakeColon(s, p, cs) && clauses->Has(Encode(s.substr(cs, p - cs)));
+    return whole || EndsNaming(std::u32string_view(s).substr(0, p), words) ? p : std::u32string::npos;
 }
 
 // An example of the 把 or 将 construction begins at its 把 (扣 把器物口朝下放或覆盖东西把碗～在桌上
@@ -1024,7 +1027,8 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
         } else if (head.size() == 1 &&
                    (at = ColonByPairedExamples(s, p, head, words, clauses, witness, false)) != std::u32string::npos) {
             how = ColonRepair::ByPairAmongExamples;
-        } else if (head.size() == 1 && (at = ColonBeforeTildeWord(s, p, head, words)) != std::u32string::npos) {
+        } else if (head.size() == 1 &&
+                   (at = ColonBeforeTildeWord(s, p, head, words, clauses)) != std::u32string::npos) {
             how = ColonRepair::BeforeTildeWord;
         } else if ((at = ColonBeforeBa(s, p, words)) != std::u32string::npos) {
             how = ColonRepair::BeforeBa;
