@@ -277,6 +277,16 @@ void IdiomSet::BuildReading(Idiom& id, const CharReadingsLookup& chars,
     id.syllables = std::move(s);
 }
 
+namespace {
+
+// A 出处 whose passage lost its opening "：“": a closing ” with no “ before it.
+bool LostPassageOpen(std::string_view source) {
+    const std::size_t close = source.find("”");
+    return close != std::string_view::npos && source.rfind("“", close) == std::string_view::npos;
+}
+
+}  // namespace
+
 void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopIndex& stops, const BigramCounts* bigrams,
                           IdiomCounts& counts) {
     auto garbled = [&](const std::string& text) {
@@ -289,6 +299,7 @@ void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopInd
         std::string t = !b.empty() ? b : x;
         const bool fromX = b.empty();
         const std::string& other = fromX ? b : x;
+        if (f == &IdiomTexts::source) counts.sourcesLostOpenBefore += LostPassageOpen(t);
         // Never shown read one byte off: the other source's copy, or nothing.
         auto unshifted = [&] {
             if (!garbled(t)) return;
@@ -327,6 +338,7 @@ void IdiomSet::BuildTexts(Idiom& id, const QuoteIndex& quotes, const LostStopInd
         // Last: □ is a symbol of the row whose symbols between characters the stop repair reads as lost.
         counts.privateUseMarked += MarkLostCharacters(t);
         id.texts.*f = Trimmed(t);
+        if (f == &IdiomTexts::source) counts.sourcesLostOpenAfter += LostPassageOpen(id.texts.*f);
     };
     field(&IdiomTexts::explanation);
     field(&IdiomTexts::source);

@@ -45,9 +45,10 @@ struct IdiomCounts {
     int privateUseMarked = 0;  // characters neither source has: "□", the mark of a lost character
     int quotesMended = 0;
     int titleColonsRestored = 0;  // 出处 "《画的梦》千家万户……”" given back its "：“"
-    int garbledReplaced = 0, garbledEmptied = 0;  // a text read one byte off: the other source's, or none
-    int idiomNamesQuoted = 0;                     // 同杞人忧天” given back its “
-    LostStopIndex::Counts lostStops;              // ⊥ for 。和 and the like
+    int sourcesLostOpenBefore = 0, sourcesLostOpenAfter = 0;  // 出处 with a ” and no “ before it
+    int garbledReplaced = 0, garbledEmptied = 0;              // a text read one byte off: the other source's, or none
+    int idiomNamesQuoted = 0;                                 // 同杞人忧天” given back its “
+    LostStopIndex::Counts lostStops;                          // ⊥ for 。和 and the like
     int titleMarksBalanced = 0;
     int punctuationMended = 0;  // ASCII marks between Chinese text (死离生别,一似～)
     int leadingStops = 0;

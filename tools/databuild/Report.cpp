@@ -203,12 +203,13 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         "quotes mended %d, "
         "title marks %d, ASCII marks %d, leading stops %d, idioms left out %d; chosen with \u2605 before %d, private "
         "use before %d; "
-        "lost stops restored %d + %d by the rule, %d left; title colons restored %d; texts read one byte off: "
+        "lost stops restored %d + %d by the rule, %d left; title colons restored %d, sources whose passage lacks its "
+        "opening “ %d -> %d; texts read one byte off: "
         "the other source's %d, left empty %d; idioms named in a text given back their “ %d\n",
         i.authorMarks, i.authorMarksLeft, i.privateUseMended, i.privateUseMarked, i.quotesMended, i.titleMarksBalanced,
         i.punctuationMended, i.leadingStops, i.unusable, r.idiomStarsBefore, r.idiomPrivateUseBefore,
-        i.lostStops.confirmed, i.lostStops.byRule, i.lostStops.left, i.titleColonsRestored, i.garbledReplaced,
-        i.garbledEmptied, i.idiomNamesQuoted);
+        i.lostStops.confirmed, i.lostStops.byRule, i.lostStops.left, i.titleColonsRestored, i.sourcesLostOpenBefore,
+        i.sourcesLostOpenAfter, i.garbledReplaced, i.garbledEmptied, i.idiomNamesQuoted);
     std::fprintf(f, "  ChengYu.dat %zu idioms (first %s, last %s); ChengYu.txt %zu idioms, MinChengYu.txt %zu idioms\n",
                  r.idiomCount, r.firstIdiom.c_str(), r.lastIdiom.c_str(), r.fullList, r.miniList);
     std::fprintf(f, "  FanJian.txt: %d characters that OpenCC's t2s simplifies\n", r.simplifiedCharacters);
