@@ -821,7 +821,6 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              // a quotation whose “ was lost may begin before the clause; a clause that goes on from a quotation
              Case{"害", "(7)妒忌上官大夫与之同列，争宠而心～其能”。", "(7)妒忌上官大夫与之同列，争宠而心～其能”。",
                   ColonRepair::Left},
-             Case{"运", "4.所谓“命中注定的遭遇”相信～气。", "4.所谓“命中注定的遭遇”相信～气。", ColonRepair::Left},
              // one-character synonyms end the definition; a longer item may begin the example
              Case{"捣", "(1)砸，舂～米。～蒜。", "(1)砸，舂：～米。～蒜。", ColonRepair::AfterSynonyms},
              Case{"回", "返，还，归～家乡。", "返，还，归：～家乡。", ColonRepair::AfterSynonyms},
@@ -957,6 +956,19 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
              // the ～ examples after a clause the sources write whole, not after its tail
              Case{"扎", "(1)捆，缠束～辫子。～腿。", "(1)捆，缠束：～辫子。～腿。", ColonRepair::ByTildeAfterClause},
              Case{"屯", "(3)村庄皇姑～。～子。", "(3)村庄皇姑～。～子。", ColonRepair::Left},
+             // a quoted term ends the definition where the example follows it, or after the
+             // example's first characters where the clause names the term; not where the
+             // definition goes on after the quote
+             Case{"夫", "(3)文言指示代词，相当于“这”或“那”～猫至。", "(3)文言指示代词，相当于“这”或“那”：～猫至。",
+                  ColonRepair::AfterNamedTerm},
+             Case{"竿", "(2)特指钓鱼竿”垂～。投～。", "(2)特指钓鱼竿”：垂～。投～。", ColonRepair::AfterNamedTerm},
+             Case{"以", "7.文言连词。用法同“而”城高～厚。", "7.文言连词。用法同“而”：城高～厚。",
+                  ColonRepair::AfterNamedTerm},
+             Case{"运", "4.所谓“命中注定的遭遇”相信～气。", "4.所谓“命中注定的遭遇”：相信～气。",
+                  ColonRepair::AfterNamedTerm},
+             Case{"闰", "(2)偏，副，对“正”而言～位。", "(2)偏，副，对“正”而言～位。", ColonRepair::Left},
+             Case{"两", "(1)一般用于量词和“个、半”前～个黄鹂。", "(1)一般用于量词和“个、半”前～个黄鹂。",
+                  ColonRepair::Left},
              // 儿 after a pair is the pair's
              Case{"檐", "(1)房顶伸出墙壁的部分房～儿。廊～。飞～。", "(1)房顶伸出墙壁的部分：房～儿。廊～。飞～。",
                   ColonRepair::ByPairedExamples},

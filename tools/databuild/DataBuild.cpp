@@ -130,12 +130,15 @@ bool StaysGlued(std::vector<std::string> lines, const std::string& ch, const Sou
                 const ExampleWitness& witness) {
     LostStopIndex::Counts unused;
     PairQuotesAcrossLines(lines);
+    bool glued = false;
     for (std::string& l : lines) {
         s.stops.Mend(l, ch, unused);
         MendPunctuation(l);
-        RestoreExampleColon(l, ch, s.wordList, &s.clauses, &witness);
+        // A colon after a quoted term tells nothing of the record: records of 天 and 运 that
+        // lost their words' headings would pass on it alone.
+        glued |= RestoreExampleColon(l, ch, s.wordList, &s.clauses, &witness) == ColonRepair::AfterNamedTerm;
     }
-    return HasGluedSense(lines);
+    return glued || HasGluedSense(lines);
 }
 
 // The explanations of one character, with their opening quotes mended.
@@ -252,6 +255,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsBeforeTildeWord += how == ColonRepair::BeforeTildeWord;
         r.basic.colonsBeforeBa += how == ColonRepair::BeforeBa;
         r.basic.colonsByTildeAfterClause += how == ColonRepair::ByTildeAfterClause;
+        r.basic.colonsAfterNamedTerm += how == ColonRepair::AfterNamedTerm;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

@@ -72,7 +72,8 @@ struct BuildReport {
             colonsAfterOf = 0, colonsAfterGloss = 0, colonsAfterTerm = 0, colonsAfterSynonyms = 0,
             colonsByLaterExample = 0, colonsByWitness = 0, colonsAfterWordSynonyms = 0, colonsBeforePronoun = 0,
             colonsAfterAttribute = 0, colonsByLaterLength = 0, colonsByPairedExamples = 0,
-            colonsByPairAmongExamples = 0, colonsBeforeTildeWord = 0, colonsBeforeBa = 0, colonsByTildeAfterClause = 0;
+            colonsByPairAmongExamples = 0, colonsBeforeTildeWord = 0, colonsBeforeBa = 0, colonsByTildeAfterClause = 0,
+            colonsAfterNamedTerm = 0;
         int restartedLines = 0;  // a lost word's senses, numbered from 1 inside a reading's
         int readingsAdded = 0;   // a reading the chosen text lacks, from the other source
         int readingsFromDetail = 0, readingsFromDetailCommon = 0;  // ... from the detailed text's definitions

@@ -473,6 +473,40 @@ std::size_t ColonAfterTerm(const std::u32string& s, std::size_t p) {
     return std::u32string::npos;
 }
 
+// A term the definition names in quotes (相当于, 同, 指, 称…) ends it where the ～ example
+// follows the quote at once (相当于这”或那”～猫至, 也作“谂”～悉) or after the example's first
+// one or two characters (相当于“您”以～之矛, 特指钓鱼竿”垂～). Not a quote of the example's
+// own (呼喊人叫“好”～了起来), nor where the definition goes on after the quote (用于“个、半、
+// 千、万、亿”前～个, 对“正”而言～位).
+// Is s[from, end) a row of quoted terms, each closed with ”, joined by 、 或 和 (“吗”、“呢”,
+// “兰草”和“兰花”)? A term whose “ was lost is at most four characters (钓鱼竿”).
+bool QuotedTerms(const std::u32string& s, std::size_t from, std::size_t end) {
+    for (std::size_t i = from; i < end;) {
+        const bool opened = s[i] == U'“';
+        i += opened;
+        std::size_t n = 0;
+        while (i < end && IsHan(s[i])) ++n, ++i;
+        if (i >= end || s[i] != U'”' || n == 0 || n > (opened ? 12 : 4)) return false;
+        if (++i == end) return true;
+        if (s[i] != U'、' && s[i] != U'或' && s[i] != U'和') return false;
+        ++i;
+    }
+    return false;
+}
+
+std::size_t ColonAfterNamedTerm(const std::u32string& s, std::size_t p) {
+    if (p < 3 || InsideGloss(s, p)) return std::u32string::npos;
+    std::size_t close = p;
+    while (close > 0 && p - close < 2 && IsHan(s[close - 1])) --close;
+    if (close < 2 || s[close - 1] != U'”') return std::u32string::npos;
+    const std::u32string_view before = std::u32string_view(s).substr(0, close);
+    for (std::u32string_view lead : {U"相当于", U"同", U"指", U"犹", U"通", U"所谓的", U"所谓", U"即", U"作", U"称"})
+        if (const std::size_t at = before.rfind(lead);
+            at != std::u32string_view::npos && QuotedTerms(s, at + lead.size(), close))
+            return close;
+    return std::u32string::npos;
+}
+
 // A definition of one-character synonyms ends where the ～ follows its last one: 砸，舂～米
 // is 砸，舂：～米, 返，还，归～家乡 is 返，还，归：～家乡. Every item is one to three
 // characters; a longer one may be the example's beginning (受到寒冷外面很冷，真～得慌).
@@ -1006,6 +1040,8 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             how = ColonRepair::AfterGloss;
         } else if ((at = ColonAfterTerm(s, p)) != std::u32string::npos) {
             how = ColonRepair::AfterTerm;
+        } else if ((at = ColonAfterNamedTerm(s, p)) != std::u32string::npos) {
+            how = ColonRepair::AfterNamedTerm;
         } else if ((at = ColonAfterSynonyms(s, p)) != std::u32string::npos) {
             how = ColonRepair::AfterSynonyms;
         } else if ((at = ColonByLaterExample(s, p, head, words)) != std::u32string::npos) {

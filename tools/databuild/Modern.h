@@ -130,6 +130,7 @@ enum class ColonRepair {
     BeforeTildeWord,
     BeforeBa,
     ByTildeAfterClause,
+    AfterNamedTerm,
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
