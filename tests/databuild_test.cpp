@@ -724,11 +724,11 @@ TEST(Modern, BlocksOfTheDetailedTextOnePerReading) {
 
 TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
     WordList words;
-    for (const char* w :
-         {"地球", "质地", "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇", "衣扣", "排泄", "差不多", "近似",
-          "局促", "船只", "新闻", "可能", "不了", "次数", "经过", "款项", "交易", "计算", "昨天", "衣裳",   "量词"})
+    for (const char* w : {"地球", "质地",   "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇", "衣扣",
+                          "排泄", "差不多", "近似", "局促", "船只", "新闻", "可能", "不了", "次数", "经过",
+                          "款项", "交易",   "计算", "昨天", "衣裳", "量词", "行凶", "印记"})
         words.AddKnown(w);
-    for (const char* i : {"拦腰截断", "谬以千里"}) words.AddIdiom(i);
+    for (const char* i : {"拦腰截断", "谬以千里", "朝秦暮楚"}) words.AddIdiom(i);
     ClauseIndex clauses;  // clauses the other texts write
     for (const char* t : {"义为，指说话的同时。这时候，", "争宠“而心害其能”", "相信，运气。", "乏：疲倦，疲乏无力。",
                           "量词，用于某些有顶的东西。"})
@@ -744,6 +744,12 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              // an idiom is an example too, unless it begins after a comma: it may be half of one
              Case{"拦", "对准，正对着～腰截断。", "对准，正对着：～腰截断。", ColonRepair::ByWord},
              Case{"谬", "差误差以毫厘，～以千里。", "差误差以毫厘，～以千里。", ColonRepair::Left},
+             // the word found may carry its reading; a reading of the definition's stays with it
+             Case{"凶", "(4)关于杀伤的行（xíng）～。帮～。", "(4)关于杀伤的：行（xíng）～。帮～。",
+                  ColonRepair::ByWord},
+             Case{"秦", "(1)诸侯国名，在今陕西省一带朝（zhāo）～暮楚。",
+                  "(1)诸侯国名，在今陕西省一带：朝（zhāo）～暮楚。", ColonRepair::ByWord},
+             Case{"记", "(4)符号，标识（zhì）印～。", "(4)符号，标识（zhì）：印～。", ColonRepair::ByWord},
              // a word a sentence goes on with, before the word found, begins the example where a
              // word of the definition ends before it, and leaves the place unknown where none does
              Case{"近", "3.相似，差不多太～似。", "3.相似，差不多：太～似。", ColonRepair::ByWord},

@@ -66,6 +66,12 @@ std::size_t NumberLength(std::string_view s) {
     return 0;
 }
 
+// A letter of a reading written in pinyin (xíng, lǜ).
+bool IsReadingLetter(char32_t c) {
+    static constexpr std::u32string_view kToned = U"āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜüê";
+    return (c >= 'a' && c <= 'z') || kToned.find(c) != std::u32string_view::npos;
+}
+
 std::u32string WithoutParentheses(std::u32string_view s) {
     std::u32string out;
     int depth = 0;
@@ -984,12 +990,28 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
     const std::size_t p = s.find(kTilde);
     std::size_t end = s.find(U'。', p);
     if (end == std::u32string::npos) end = s.size();
+    // Back over the clause's last characters, and over a reading a character of them carries
+    // (行（xíng）～ is 行凶, 朝（zhāo）～暮楚).
     std::size_t lo = p;
-    while (lo > 0 && !IsPause(s[lo - 1]) && p - lo < 5) --lo;
+    for (std::size_t taken = 0; lo > 0 && taken < 5;) {
+        if (s[lo - 1] == U'）') {
+            const std::size_t open = s.rfind(U'（', lo - 1);
+            if (open == std::u32string::npos || open == 0 || !IsHan(s[open - 1]) ||
+                !std::all_of(s.begin() + static_cast<std::ptrdiff_t>(open + 1),
+                             s.begin() + static_cast<std::ptrdiff_t>(lo - 1), IsReadingLetter))
+                break;
+            lo = open;
+            continue;
+        }
+        if (IsPause(s[lo - 1])) break;
+        --lo;
+        ++taken;
+    }
     std::size_t at = std::u32string::npos;
     const std::u32string head = Decoded(ch);
     for (std::size_t q = p + 1; q-- > lo;) {
         if (q == 0) break;
+        if (!IsHan(s[q]) && s[q] != kTilde) continue;  // not inside a reading
         std::u32string w = WithoutParentheses(std::u32string_view(s).substr(q, end - q));
         for (std::size_t t; (t = w.find(kTilde)) != std::u32string::npos;) w.replace(t, 1, head);
         // An idiom only from a character: one written over a comma (差以毫厘，谬以千里) may have
