@@ -244,10 +244,17 @@ TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
             {"主人”◇成为", "主人”。后成为"},               // after a closing quote
             {"～解（jiě）⊥～。", "～解（jiě）。和～。"},   // after a parenthesis, before ～
             {"(1)∶表示小", "(1)∶表示小"},                  // the sources' own mark after a number
+            // ‖ and brackets the sources never pair: 。含, 。汗, 。杭, 。航
+            {"女人‖贬意", "女人。含贬意"},
+            {"浓烈 [strong]‖有高浓度", "浓烈 [strong]。含有高浓度"},
+            {"衬～」～。", "衬～。汗～。"},
+            {"《五气篇》」、涕", "《五气篇》。汗、涕"},
+            {"～县〖～。", "～县。杭～。"},
+            {"〖～县〗～。", "〖～县〗～。"},  // a pair
         },
         [&](std::string& t) { stops.Mend(t, "颜", counts); });
     EXPECT_EQ(counts.confirmed, 1);
-    EXPECT_EQ(counts.byRule, 7);
+    EXPECT_EQ(counts.byRule, 12);
     EXPECT_EQ(counts.left, 3);
     EXPECT_EQ(LostStopIndex::Count("～面⊥～悦色，～面。和"), 1);
     // A sign whose character and the next are written elsewhere in the entry: 胡阑 for →阑.

@@ -288,7 +288,11 @@ namespace {
 char32_t LostCharacterOf(char32_t symbol) {
     if (symbol < 0x80 || IsHan(symbol)) return 0;  // most of what stands between characters
     const std::string gbk = qj::codec::Utf8ToGbk(utf8::Encode(symbol));
-    if (gbk.size() != 2 || static_cast<unsigned char>(gbk[0]) != 0xA1 || static_cast<unsigned char>(gbk[1]) < 0xC0)
+    // Row A1 below C0 is the sources' own punctuation, but for ‖ (。含: 贬意‖有, 意～‖～) and
+    // the brackets they never use as marks (」〖〗 for 。汗, 。杭, 。航: 衬～」～, ～县〖～).
+    static constexpr std::u32string_view kAlsoLost = U"‖」〖〗";
+    if (gbk.size() != 2 || static_cast<unsigned char>(gbk[0]) != 0xA1 ||
+        (static_cast<unsigned char>(gbk[1]) < 0xC0 && kAlsoLost.find(symbol) == std::u32string_view::npos))
         return 0;
     const std::vector<char32_t> cps = utf8::Decode(qj::codec::GbkToUtf8(std::string("\xBA") + gbk[1]));
     return cps.size() == 1 ? cps[0] : 0;
@@ -300,21 +304,40 @@ bool IsChineseNumeral(char32_t cp) {
 
 // Is the symbol at i one that stands between two Chinese characters (○ between numerals is
 // the numeral zero, as in 一九○五)?
+// Is the bracket at i one of a pair (〖…〗)? Then it is a mark, not a lost stop.
+bool PairedBracket(const std::vector<char32_t>& cps, std::size_t i) {
+    const auto has = [&](char32_t mate, bool after) {
+        return after ? std::find(cps.begin() + static_cast<std::ptrdiff_t>(i), cps.end(), mate) != cps.end()
+                     : std::find(cps.begin(), cps.begin() + static_cast<std::ptrdiff_t>(i), mate) !=
+                           cps.begin() + static_cast<std::ptrdiff_t>(i);
+    };
+    switch (cps[i]) {
+        case U'〖': return has(U'〗', true);
+        case U'〗': return has(U'〖', false);
+        case U'」': return has(U'「', false);
+        default: return false;
+    }
+}
+
 bool StandsBetweenChinese(const std::vector<char32_t>& cps, std::size_t i) {
     // A ～ stands for the entry's character.
     auto chinese = [](char32_t cp) { return IsHan(cp) || cp == U'～'; };
     if (i == 0 || i + 1 >= cps.size() || !chinese(cps[i - 1]) || !chinese(cps[i + 1])) return false;
+    if (PairedBracket(cps, i)) return false;
     if (cps[i] == U'○' && (IsChineseNumeral(cps[i - 1]) || IsChineseNumeral(cps[i + 1]))) return false;
     return LostCharacterOf(cps[i]) != 0;
 }
 
-// Or one after a closing quote or parenthesis, before a Chinese character or ～ ("为先生”◇成为"
+// Or one after a closing quote, parenthesis or title mark, or a ..., before a Chinese character, ～
+// or 、 ("为先生”◇成为"
 // for 为先生”。后成为, "～解（jiě）⊥～" for ～解（jiě）。和～); ∶ is the sources' own mark there
 // ("(1)∶表示小"), and stays.
 bool StandsAfterAClose(const std::vector<char32_t>& cps, std::size_t i) {
-    if (i == 0 || i + 1 >= cps.size() || cps[i] == U'∶' || !(IsHan(cps[i + 1]) || cps[i + 1] == U'～')) return false;
-    const char32_t before = cps[i - 1];
-    return (before == U'”' || before == U'）' || before == ')') && LostCharacterOf(cps[i]) != 0;
+    if (i == 0 || i + 1 >= cps.size() || cps[i] == U'∶' ||
+        !(IsHan(cps[i + 1]) || cps[i + 1] == U'～' || cps[i + 1] == U'、'))
+        return false;
+    return std::u32string_view(U"”）)]》…").find(cps[i - 1]) != std::u32string_view::npos &&
+           LostCharacterOf(cps[i]) != 0 && !PairedBracket(cps, i);
 }
 
 std::string Window(const std::vector<char32_t>& cps, std::size_t before, std::size_t stop, std::size_t after) {
