@@ -992,6 +992,28 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
     }
 }
 
+TEST(Modern, WhereTheOtherSourceWritesTheDefinitionItEndsThere) {
+    const WordList words;
+    const ExampleWitness witness(
+        {"(3)\n幸而 [luckily]\n", "(4)\n用网捕捉 [net]\n", "(2)\n碎屑 [crumb]\n", "(4)\n用手拢着提 [hold up]\n"});
+    struct Case {
+        const char *ch, *sense, *after;
+        ColonRepair how;
+    };
+    for (const Case& c : {
+             Case{"亏", "(3)幸而多～你提醒我。", "(3)幸而：多～你提醒我。", ColonRepair::ByWitnessedDefinition},
+             Case{"网", "(4)用网捕捉～到一条大鱼。", "(4)用网捕捉：～到一条大鱼。", ColonRepair::ByWitnessedDefinition},
+             // two characters back, the example's may as well be the definition's
+             Case{"渣", "(2)碎屑干粮～儿。", "(2)碎屑干粮～儿。", ColonRepair::Left},
+             // a verb's complement the example repeats is the definition's
+             Case{"撩", "(4)用手拢着提起～起裤子。", "(4)用手拢着提起～起裤子。", ColonRepair::Left},
+         }) {
+        std::string s = c.sense;
+        EXPECT_EQ(RestoreExampleColon(s, c.ch, words, nullptr, &witness), c.how) << c.sense;
+        EXPECT_EQ(s, c.after);
+    }
+}
+
 TEST(Modern, ARecordIsTakenOnlyWhereItIsTheCharactersOwnModernText) {
     const std::set<Syllable> di = {S("di", 4), S("de", 5)};
     const XinhuaWord w{"", "地1\ndì\u3000ㄉㄧ\u255d\n(1)\n所在：～球。\n(2)\n陆地：陆～。\n郑码b\n"};

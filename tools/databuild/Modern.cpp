@@ -263,8 +263,43 @@ ExampleWitness::ExampleWitness(const std::vector<std::string>& texts) {
                 if (keep) l.text += cp;
                 afterMark = !keep;
             }
-            if (l.text.size() >= 2) lines_.push_back(std::move(l));
+            if (l.text.size() >= 2) {
+                lines_.push_back(std::move(l));
+                raw_.push_back(Decoded(line));
+            }
         }
+}
+
+namespace {
+
+// A clause's edges: the marks, and the brackets of a label (〈古〉).
+bool BoundsClause(char32_t cp) { return IsClauseMark(cp) || cp == U'〈' || cp == U'〉'; }
+
+bool WholeClauseAt(std::u32string_view l, std::size_t at, std::size_t n) {
+    return (at == 0 || BoundsClause(l[at - 1])) && (at + n == l.size() || BoundsClause(l[at + n]));
+}
+
+bool HasWholeClause(std::u32string_view l, std::u32string_view clause) {
+    for (std::size_t at = l.find(clause); at != std::u32string_view::npos; at = l.find(clause, at + 1))
+        if (WholeClauseAt(l, at, clause.size())) return true;
+    return false;
+}
+
+}  // namespace
+
+bool ExampleWitness::EndsDefinition(std::u32string_view clause, std::u32string_view previous,
+                                    std::u32string_view next) const {
+    for (const std::u32string& raw : raw_) {
+        const std::u32string_view l = raw;
+        if (!previous.empty() && !HasWholeClause(l, previous)) continue;
+        for (std::size_t at = l.find(clause); at != std::u32string_view::npos; at = l.find(clause, at + 1)) {
+            if (!WholeClauseAt(l, at, clause.size())) continue;
+            std::u32string_view rest = l.substr(at + clause.size());
+            rest = rest.substr(0, std::min({rest.find(U'['), rest.find(U'。'), rest.find(U'如')}));
+            if (next.empty() || rest.find(next) == std::u32string_view::npos) return true;
+        }
+    }
+    return false;
 }
 
 bool ExampleWitness::Begins(std::u32string_view example, std::u32string_view before) const {
@@ -980,6 +1015,46 @@ std::size_t ColonByWitness(const std::u32string& s, std::size_t p, std::u32strin
     return std::u32string::npos;
 }
 
+// Where the other source writes the definition's last clause whole in a definition of its
+// own (幸而, 碎屑 [crumb], 用网捕捉), the definition ends there: at the ～ or one character
+// before it, whichever alone ends such a clause (用网捕捉：～到一条大鱼, 幸而：多～你提醒我).
+// Not before 的, 地, 之, 得, 是 or 而, which go on from a definition (便利的时候), nor where a
+// longer definition the sources write goes on (敲打用具), nor inside a gloss. Further back the
+// example's first characters may as well be the definition's (生丝织物～头, 排泄粪便～屎).
+std::size_t ColonByWitnessedDefinition(const std::u32string& s, std::size_t p, std::u32string_view head,
+                                       const ExampleWitness& witness, const ClauseIndex* clauses) {
+    if (InsideGloss(s, p)) return std::u32string::npos;
+    std::size_t found = std::u32string::npos;
+    for (std::size_t k = p >= 2 ? p - 1 : 1; k <= p; ++k) {
+        if (!IsHan(s[k - 1]) || (k < p && !IsHan(s[k]))) continue;
+        // The definition's verb and its complement, which the example repeats (提起～起裤子).
+        if (k < p && p + 1 < s.size() && s[p + 1] == s[k]) continue;
+        if (k < p && std::u32string_view(U"的地之得是而").find(s[k]) != std::u32string_view::npos) continue;
+        if (InsideGloss(s, k)) continue;
+        std::size_t cs = k;
+        while (cs > 0 && !BoundsClause(s[cs - 1])) --cs;
+        if (k - cs < 2) continue;
+        // A longer definition the sources write elsewhere goes on past k (敲打用具, 生丝织物).
+        bool longer = false;
+        for (std::size_t e = k + 1; clauses && e < p && e <= k + 4; ++e)
+            longer |= clauses->Has(Encode(std::u32string_view(s).substr(cs, e - cs)));
+        if (longer) continue;
+        std::size_t pe = cs;
+        while (pe > 0 && BoundsClause(s[pe - 1])) --pe;
+        std::size_t ps = pe;
+        while (ps > 0 && !BoundsClause(s[ps - 1])) --ps;
+        std::u32string next = s.substr(k, 2);
+        for (char32_t& c : next)
+            if (c == kTilde && head.size() == 1) c = head[0];
+        if (!witness.EndsDefinition(std::u32string_view(s).substr(cs, k - cs),
+                                    std::u32string_view(s).substr(ps, pe - ps), next))
+            continue;
+        if (found != std::u32string::npos) return std::u32string::npos;  // more than one
+        found = k;
+    }
+    return found;
+}
+
 }  // namespace
 
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
@@ -1093,6 +1168,9 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
         } else if (clauses && head.size() == 1 &&
                    (at = ColonByTildeAfterClause(s, p, head, words, *clauses)) != std::u32string::npos) {
             how = ColonRepair::ByTildeAfterClause;
+        } else if (witness && head.size() == 1 &&
+                   (at = ColonByWitnessedDefinition(s, p, head, *witness, clauses)) != std::u32string::npos) {
+            how = ColonRepair::ByWitnessedDefinition;
         } else {
             return ColonRepair::Left;
         }

@@ -81,6 +81,10 @@ public:
     // characters before it are not those the definition ends with (a quotation that began
     // earlier, "夫也不良，歌以讯之" for 歌以～之)?
     bool Begins(std::u32string_view example, std::u32string_view before) const;
+    // Does a line write `clause` whole, `previous` (when given) whole in the same line, and
+    // not go on with `next` before its English gloss, its stop or its examples (水边；沿河的
+    // 高地 goes on with 高地)? Then the clause ends a definition there.
+    bool EndsDefinition(std::u32string_view clause, std::u32string_view previous, std::u32string_view next) const;
 
 private:
     struct Line {
@@ -89,6 +93,7 @@ private:
         std::u32string before;            // the previous line's last two characters
     };
     std::vector<Line> lines_;
+    std::vector<std::u32string> raw_;  // the lines as written
 };
 // A character the witness compares: marks, spaces and ASCII signs are left out.
 bool WitnessKeeps(char32_t cp);
@@ -131,6 +136,7 @@ enum class ColonRepair {
     BeforeBa,
     ByTildeAfterClause,
     AfterNamedTerm,
+    ByWitnessedDefinition,
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
