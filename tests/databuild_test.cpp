@@ -731,9 +731,9 @@ TEST(Modern, BlocksOfTheDetailedTextOnePerReading) {
 
 TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
     WordList words;
-    for (const char* w : {"地球", "质地",   "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇", "衣扣",
-                          "排泄", "差不多", "近似", "局促", "船只", "新闻", "可能", "不了", "次数", "经过",
-                          "款项", "交易",   "计算", "昨天", "衣裳", "量词", "行凶", "印记"})
+    for (const char* w : {"地球", "质地",   "命令", "结束", "完结", "了然", "任凭", "惆怅", "媳妇",    "衣扣",
+                          "排泄", "差不多", "近似", "局促", "船只", "新闻", "可能", "不了", "次数",    "经过",
+                          "款项", "交易",   "计算", "昨天", "衣裳", "量词", "行凶", "印记", "相对湿度"})
         words.AddKnown(w);
     for (const char* i : {"拦腰截断", "谬以千里", "朝秦暮楚"}) words.AddIdiom(i);
     ClauseIndex clauses;  // clauses the other texts write
@@ -820,6 +820,12 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              // a definition ending with a gloss in parentheses, not with a reading
              Case{"拉", "7.排泄（大小便）～屎。～尿。", "7.排泄（大小便）：～屎。～尿。", ColonRepair::AfterGloss},
              Case{"卡", "(2)夹东西的器具发（fà）～。", "(2)夹东西的器具发（fà）～。", ColonRepair::Left},
+             // a note of the sense's old reading is the definition's, before the example's first characters too
+             Case{"胜", "(6)尽（旧读shēng）不～感激。", "(6)尽（旧读shēng）：不～感激。", ColonRepair::AfterGloss},
+             Case{"哑", "(5)笑声（旧读è）～然失笑。", "(5)笑声（旧读è）：～然失笑。", ColonRepair::AfterGloss},
+             // 相对 after a quoted term ends the definition, though 相对湿度 is a word
+             Case{"湿", "(1)含的水分多，与干”相对～度。潮～。", "(1)含的水分多，与干”相对：～度。潮～。",
+                  ColonRepair::ByWord},
              Case{"因", "5.于是，就秦军解（懈）～大破之。", "5.于是，就秦军解（懈）～大破之。", ColonRepair::Left},
              Case{"驾", "(1)把车套在牲口身上，使拉（车或农具）～车。", "(1)把车套在牲口身上，使拉（车或农具）：～车。",
                   ColonRepair::AfterGloss},  // a note of four characters after a short clause

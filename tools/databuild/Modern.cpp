@@ -405,9 +405,23 @@ std::size_t ColonAfterOf(const std::u32string& s, std::size_t p) {
 // a reading in parentheses (发（fà）～), nor after a character glossed inside the example (秦军解
 // （懈）～大破之).
 std::size_t ColonAfterGloss(const std::u32string& s, std::size_t p, const WordList& words) {
+    // A note of the reading the sense had (尽（旧读shēng）不～感激) ends the definition, before
+    // the example's first characters too.
+    const auto readingNote = [&](std::size_t close) {
+        const std::size_t open = s.rfind(U'（', close);
+        return open != std::u32string::npos && open + 3 < close &&
+               (s.compare(open + 1, 2, U"旧读") == 0 || s.compare(open + 1, 2, U"又读") == 0);
+    };
+    for (std::size_t close = p >= 3 ? p - 3 : 0; close + 1 < p; ++close)
+        if (s[close] == U'）' &&
+            std::all_of(s.begin() + static_cast<std::ptrdiff_t>(close + 1), s.begin() + static_cast<std::ptrdiff_t>(p),
+                        IsHan) &&
+            readingNote(close) && !InsideGloss(s, p))
+            return close + 1;
     if (p < 3 || s[p - 1] != U'）') return std::u32string::npos;
     const std::size_t open = s.rfind(U'（', p - 1);
     if (open == std::u32string::npos || open == 0) return std::u32string::npos;
+    if (readingNote(p - 1) && !InsideGloss(s, p)) return p;
     const std::u32string_view gloss = std::u32string_view(s).substr(open + 1, p - 2 - open);
     if (std::none_of(gloss.begin(), gloss.end(), IsHan)) return std::u32string::npos;
     // A note of a few words is the definition's own, after a short clause too (三加一（在钞票和单据
@@ -1095,6 +1109,9 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
     }
     // Where the word found says nothing of the place, the other rules may.
     if (at != std::u32string::npos) at = AfterSentenceWord(s, at, words);
+    // 相对 after a quoted term is the definition's (与干”相对～度 is 与干”相对：～度, not 相对湿度).
+    if (at != std::u32string::npos && at > 0 && s[at - 1] == U'”' && s.compare(at, 2, U"相对") == 0 && at + 2 <= p)
+        at += 2;
     // A complement found (不了, 得了) goes with the verb before it (表示可能或不可能看不～ is
     // 不可能：看不～), where a word of the definition ends before the verb.
     if (at != std::u32string::npos && at >= 2 && (s[at] == U'不' || s[at] == U'得') && IsHan(s[at - 1]) &&
