@@ -222,6 +222,17 @@ TEST(Texts, AsciiPunctuationBetweenChineseAndLookAlikesMended) {
     EXPECT_EQ(lines, (std::vector<std::string>{"一", "二", "一", "二"}));  // a line again later stays
 }
 
+TEST(Texts, LostBytesNoRuleSeesAreMendedByHandInTheirWordOnly) {
+    const std::string damaged =
+        "(1)\n四个角都是90暗乃谋咝位蛄个面都是直角四边形的立体～材。～舟?(2)\n数学上指某数自乘的积\n";
+    std::string text = damaged;
+    EXPECT_EQ(MendByHand("方", text), 2);
+    EXPECT_EQ(text, "(1)\n四个角都是90°的四边形或六个面都是直角四边形的立体～材。～舟。\n(2)\n数学上指某数自乘的积\n");
+    text = damaged;
+    EXPECT_EQ(MendByHand("放", text), 0);  // another word's text is left as it is
+    EXPECT_EQ(text, damaged);
+}
+
 TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {
     LostStopIndex stops;
     stops.Add("其义同本义。后泛指血液。");  // the other source's sentence, whole

@@ -420,6 +420,7 @@ SourceSet LoadSources(const Options& o) {
         }
     for (const auto& e : s.words) {
         XinhuaWord w{e.value("explanation", ""), e.value("more", "")};
+        for (std::string* text : {&w.explanation, &w.more}) s.mendedByHand += MendByHand(e.value("word", ""), *text);
         s.quotes.Add(w.explanation);
         s.quotes.Add(w.more);
         s.stops.Add(w.explanation);
@@ -623,6 +624,7 @@ BuildReport BuildDat(const Options& o) {
     const std::string settingsBytes = ReadWhole(o.settings, "--settings");
     const std::string password = ReadPassword(o.settings);
     const SourceSet s = LoadSources(o);
+    r.mendedByHand = s.mendedByHand;
 
     std::vector<CharInfo> chars = ChooseCharacters(s.charBase, qj::dict::RavOdiRecordCount, StrictGbk, r.chars);
     AssignRadicalsStrokesReadings(chars, s.unihan, s.radicals, StrictGbk, IsTableRadical, r.chars);

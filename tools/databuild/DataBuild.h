@@ -52,7 +52,7 @@ struct BuildReport {
     // Of the 3,500: characters that kHanyuPinyin gave historical readings to when the
     // readings were not yet chosen by tier (the report's before figure).
     int commonWithHistoricalReadings = 0;
-    int quotesMendedBasic = 0, quotesMendedDetail = 0, readingsCut = 0;
+    int quotesMendedBasic = 0, quotesMendedDetail = 0, readingsCut = 0, mendedByHand = 0;
     int punctuationMended = 0, repeatedLinesDropped = 0, detailLinesTidied = 0, elementSymbols = 0;
     int degreeSigns = 0;                    // 37癱 for 37℃, 90暗亩劢? for 90° and a shifted run
     int latinBytes = 0;                     // fianc閉 for fiancé]
@@ -110,6 +110,7 @@ struct SourceSet {
     QuoteIndex quotes;     // the intact quotations of both character sources
     LostStopIndex stops;   // their sentences around each "。"
     BigramCounts bigrams;  // the pairs of characters of every text, to tell a text read one byte off
+    int mendedByHand = 0;  // texts with lost bytes mended by hand
 };
 SourceSet LoadSources(const Options& o);
 

@@ -117,11 +117,12 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         "detail headers %d, English lines %d, code lines %d, numbers joined %d, traditional forms moved %d "
         "(wrong ones fixed %d), variant forms named 异体 %d, forms left out %d, cut lines completed %d, reading lines "
         "dropped %d, basic from the detailed text %d, another character's entry run into the text %d, "
-        "quotes mended %d + %d\n",
+        "quotes mended %d + %d, lost bytes mended by hand %d\n",
         t.headersDropped, t.classicalCopiesDropped, t.headlineReadingsApart, t.emptyNumbersDropped, t.cutLinesDropped,
         t.splitLinesJoined, t.stockLinesDropped, t.detailHeadersDropped, t.englishLinesDropped, t.codeLinesDropped,
         t.numbersJoined, t.traditionalLines, t.traditionalFixed, t.variantLines, t.formsLeftOut, t.cutLinesCompleted,
-        t.readingLinesDropped, t.basicFromDetailText, t.foreignEntriesCut, r.quotesMendedBasic, r.quotesMendedDetail);
+        t.readingLinesDropped, t.basicFromDetailText, t.foreignEntriesCut, r.quotesMendedBasic, r.quotesMendedDetail,
+        r.mendedByHand);
     // Each defect over the 3,500 common characters, in the sources' texts and in the built ones.
     PrintBeforeAfter(
         f, "defects over the 3,500",

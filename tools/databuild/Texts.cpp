@@ -490,6 +490,25 @@ int MendByGbkBytes(std::string& line, After after, Mend mend) {
 
 }  // namespace
 
+int MendByHand(std::string_view word, std::string& text) {
+    struct Erratum {
+        std::string_view word, wrong, right;
+    };
+    static constexpr Erratum kErrata[] = {
+        {"方", "四个角都是90暗乃谋咝位蛄个面", "四个角都是90°的四边形或六个面"},
+        {"方", "～舟?(2)\n", "～舟。\n(2)\n"},
+    };
+    int mended = 0;
+    for (const Erratum& e : kErrata) {
+        if (e.word != word) continue;
+        if (const std::size_t at = text.find(e.wrong); at != std::string::npos) {
+            text.replace(at, e.wrong.size(), e.right);
+            ++mended;
+        }
+    }
+    return mended;
+}
+
 int MendDegreeSigns(std::string& line) {
     const std::string& text = line;
     return MendByGbkBytes(
