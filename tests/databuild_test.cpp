@@ -231,6 +231,9 @@ TEST(Texts, LostBytesNoRuleSeesAreMendedByHandInTheirWordOnly) {
     text = damaged;
     EXPECT_EQ(MendByHand("放", text), 0);  // another word's text is left as it is
     EXPECT_EQ(text, damaged);
+    std::string passage = "《战国策·齐策二》：“蛇固无足，子安能，而外学其文，虽有贤师良友，若画脂镂冰，费日损功。”";
+    EXPECT_EQ(MendByHand("画蛇添足", passage), 1);
+    EXPECT_EQ(passage, "《战国策·齐策二》：“蛇固无足，子安能为之足？”");
 }
 
 TEST(Texts, ASymbolForALostStopAndItsCharacterIsRestored) {

@@ -405,6 +405,9 @@ SourceSet LoadSources(const Options& o) {
     s.words = nlohmann::json::parse(ReadDataSet(o.sources, "xinhua/word.json", kSourcesSetting));
     s.xinhuaIdioms = nlohmann::json::parse(ReadDataSet(o.sources, "xinhua/idiom.json", kSourcesSetting));
     s.bysyk = ParseCsv(ReadDataSet(o.sources, "bysyk/chinese-idioms-12976.txt", kSourcesSetting));
+    for (auto& row : s.bysyk)
+        for (std::size_t f = 3; row.size() > 1 && f < row.size() && f < 6; ++f)
+            s.mendedByHand += MendByHand(row[1], row[f]);
     s.thuocl = qj::SplitLines(ReadDataSet(o.sources, "thuocl/THUOCL_chengyu.txt", kSourcesSetting));
     const nlohmann::json readings =
         nlohmann::json::parse(ReadDataSet(o.sources, "pinyin-pro/idiom_pinyin.json", kSourcesSetting));

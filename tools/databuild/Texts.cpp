@@ -497,6 +497,8 @@ int MendByHand(std::string_view word, std::string& text) {
     static constexpr Erratum kErrata[] = {
         {"方", "四个角都是90暗乃谋咝位蛄个面", "四个角都是90°的四边形或六个面"},
         {"方", "～舟?(2)\n", "～舟。\n(2)\n"},
+        // Another idiom's passage run in (画脂镂冰's, from 《盐铁论》); word.json has it whole.
+        {"画蛇添足", "子安能，而外学其文，虽有贤师良友，若画脂镂冰，费日损功。", "子安能为之足？"},
     };
     int mended = 0;
     for (const Erratum& e : kErrata) {

@@ -80,8 +80,9 @@ bool HasDetailLeftovers(const std::vector<std::string>& lines, std::string_view 
 // A source's lost bytes that no rule can see, mended by hand in the text of one word: 方's
 // "90°的四边形或六个面" read one byte off after the degree sign and back in step after six
 // characters (暗乃谋咝位蛄), the 六 whose second byte was lost being the only C1 character
-// that fits (a cube's six faces); its next "。" and line break lost (～舟?(2)). Returns how
-// many it mended.
+// that fits (a cube's six faces); its next "。" and line break lost (～舟?(2)). Or a passage
+// of another idiom run into one's source, which the other source has whole (画蛇添足's 子安能
+// 为之足). Returns how many it mended.
 int MendByHand(std::string_view word, std::string& text);
 
 // An element's symbol the source lower-cased ("金属元素。符号mn"), written as chemistry writes
