@@ -404,6 +404,15 @@ SourceSet LoadSources(const Options& o) {
         nlohmann::ordered_json::parse(ReadDataSet(o.sources, "mapull/char_common_detail.json", kSourcesSetting));
     s.words = nlohmann::json::parse(ReadDataSet(o.sources, "xinhua/word.json", kSourcesSetting));
     s.xinhuaIdioms = nlohmann::json::parse(ReadDataSet(o.sources, "xinhua/idiom.json", kSourcesSetting));
+    for (auto& e : s.xinhuaIdioms)
+        for (const char* f : {"explanation", "derivation", "example"})
+            if (e.contains(f) && e[f].is_string()) {
+                std::string text = e[f].get<std::string>();
+                if (const int n = MendByHand(e.value("word", ""), text)) {
+                    e[f] = text;
+                    s.mendedByHand += n;
+                }
+            }
     s.bysyk = ParseCsv(ReadDataSet(o.sources, "bysyk/chinese-idioms-12976.txt", kSourcesSetting));
     for (auto& row : s.bysyk)
         for (std::size_t f = 3; row.size() > 1 && f < row.size() && f < 6; ++f)

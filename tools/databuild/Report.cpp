@@ -117,7 +117,7 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         "detail headers %d, English lines %d, code lines %d, numbers joined %d, traditional forms moved %d "
         "(wrong ones fixed %d), variant forms named 异体 %d, forms left out %d, cut lines completed %d, reading lines "
         "dropped %d, basic from the detailed text %d, another character's entry run into the text %d, "
-        "quotes mended %d + %d, texts mended by hand (lost bytes, a passage run in) %d\n",
+        "quotes mended %d + %d, texts mended by hand (lost bytes, a passage run in, a slip) %d\n",
         t.headersDropped, t.classicalCopiesDropped, t.headlineReadingsApart, t.emptyNumbersDropped, t.cutLinesDropped,
         t.splitLinesJoined, t.stockLinesDropped, t.detailHeadersDropped, t.englishLinesDropped, t.codeLinesDropped,
         t.numbersJoined, t.traditionalLines, t.traditionalFixed, t.variantLines, t.formsLeftOut, t.cutLinesCompleted,

@@ -499,10 +499,13 @@ int MendByHand(std::string_view word, std::string& text) {
         {"方", "～舟?(2)\n", "～舟。\n(2)\n"},
         // Another idiom's passage run in (画脂镂冰's, from 《盐铁论》); word.json has it whole.
         {"画蛇添足", "子安能，而外学其文，虽有贤师良友，若画脂镂冰，费日损功。", "子安能为之足？"},
+        // A slip of both idiom sources in 《史记·越王勾践世家》's sentence, in every idiom that
+        // quotes it but 苦身焦思, whose copy and the title itself write 勾践.
+        {"", "越王勾路反国", "越王勾践反国"},
     };
     int mended = 0;
     for (const Erratum& e : kErrata) {
-        if (e.word != word) continue;
+        if (!e.word.empty() && e.word != word) continue;
         if (const std::size_t at = text.find(e.wrong); at != std::string::npos) {
             text.replace(at, e.wrong.size(), e.right);
             ++mended;

@@ -82,7 +82,8 @@ bool HasDetailLeftovers(const std::vector<std::string>& lines, std::string_view 
 // characters (暗乃谋咝位蛄), the 六 whose second byte was lost being the only C1 character
 // that fits (a cube's six faces); its next "。" and line break lost (～舟?(2)). Or a passage
 // of another idiom run into one's source, which the other source has whole (画蛇添足's 子安能
-// 为之足). Returns how many it mended.
+// 为之足), or a slip both sources share where another copy and the title have it right (越王
+// 勾践反国 in 卧薪尝胆). An erratum without a word mends every text. Returns how many it mended.
 int MendByHand(std::string_view word, std::string& text);
 
 // An element's symbol the source lower-cased ("金属元素。符号mn"), written as chemistry writes
