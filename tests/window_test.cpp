@@ -36,6 +36,7 @@
 
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -707,6 +708,19 @@ TEST(Controls, PicturesAndTheStylesOwnDrawingsLookAsWhatTheyReplace) {
     const QImage theirs = drawn(fusion.get(), QStyle::PE_FrameTabWidget, frame, tabs);
     EXPECT_NE(theirs.pixel(0, 150), theirs.pixel(200, 150));  // a frame was drawn
     EXPECT_EQ(drawn(QApplication::style(), QStyle::PE_FrameTabWidget, frame, tabs), theirs);
+    // A paint of part of the window (a search repaints the grid) draws only the pieces it
+    // covers, and those whole: pieces across a seam and along the edge, the rest untouched.
+    const QRegion part = QRegion(85, 80, 20, 20) + QRegion(0, 100, 3, 30) + QRegion(380, 300, 23, 17);
+    const auto drawnIn = [&](const QStyle* style) {
+        QImage image(tabs.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0xef, 0xef, 0xef));
+        image.paintEngine()->setSystemClip(part);
+        QPainter p(&image);
+        style->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, &tabs);
+        p.end();
+        return image;
+    };
+    EXPECT_EQ(drawnIn(QApplication::style()), drawnIn(fusion.get()));
 }
 
 TEST_F(Window, SplitterShutsTheGridAndAShutGridComesBackAt30) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
@@ -41,15 +42,19 @@ private:
     // to helper threads, and starts the threads at the first such run: the window's first
     // paint waited for them. Frames of straight lines and flat fills, whose drawing leaves the
     // clip alone, are drawn a tile at a time, each clipped to fewer spans: the same pixels.
+    // Only the tiles the paint covers: a search repaints the grid and the entry, not the frame.
     template <typename Draw>
     static void InTiles(const QRect& r, int rows, QPainter* p, Draw draw) {
         constexpr int kColumns = 90;
         if (r.height() <= rows && r.width() <= kColumns) return draw();
+        const QRegion painted = p->paintEngine() ? p->paintEngine()->systemClip() : QRegion();
+        const QTransform toDevice = p->deviceTransform();
         for (int y = r.top(); y <= r.bottom(); y += rows)
             for (int x = r.left(); x <= r.right(); x += kColumns) {
+                const QRect tile(x, y, std::min(kColumns, r.right() + 1 - x), std::min(rows, r.bottom() + 1 - y));
+                if (!painted.isEmpty() && !painted.intersects(toDevice.mapRect(tile))) continue;
                 p->save();
-                p->setClipRect(QRect(x, y, std::min(kColumns, r.right() + 1 - x), std::min(rows, r.bottom() + 1 - y)),
-                               Qt::IntersectClip);
+                p->setClipRect(tile, Qt::IntersectClip);
                 draw();
                 p->restore();
             }
