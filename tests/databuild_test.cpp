@@ -1308,6 +1308,14 @@ TEST(Texts, AWordOrCharacterNamedInACharactersTextGetsBackItsOpeningQuote) {
             {"(2)相当于着”", "(2)相当于“着”"},
             {"又名偏枯”。", "又名“偏枯”。"},             // a known word: the phrase that names it says where it begins
             {"称为此事件的概率”", "称为此事件的概率”"},  // a known word after 的 is what is named
+            // 指 and 称 alone, where they begin a clause, name a short term; not before or
+            // through a word that leads on, nor inside a word
+            {"(8)特指日本国”。", "(8)特指“日本国”。"},
+            {"(2)指欧罗巴洲”（位于东半球）", "(2)指“欧罗巴洲”（位于东半球）"},
+            {"种极猛烈的风暴，称台风”。", "种极猛烈的风暴，称“台风”。"},
+            {"共七次，称做七”。", "共七次，称做“七”。"},
+            {"] 指在五四”之前", "] 指在五四”之前"},
+            {"叫声丫丫”乌鸦", "叫声丫丫”乌鸦"},
             {"相当于现代语的啊”", "相当于现代语的啊”"},
             {"[cloud] 见发光云”", "[cloud] 见“发光云”"},  // a pointer after a gloss
             {"[pass]∶同度过”", "[pass]∶同“度过”"},

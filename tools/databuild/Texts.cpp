@@ -828,11 +828,11 @@ int QuoteNamedIdioms(std::string& text, const std::function<bool(const std::stri
 }
 
 // Phrases after which a name is given.
-constexpr std::u32string_view kNaming[] = {U"亦称", U"也称", U"又称", U"俗称", U"简称",   U"通称", U"统称", U"合称",
-                                           U"总称", U"省称", U"全称", U"古称", U"旧称",   U"今称", U"亦作", U"也作",
-                                           U"又作", U"或作", U"写作", U"读作", U"也叫",   U"又叫", U"叫做", U"叫作",
-                                           U"称为", U"称作", U"亦名", U"又名", U"假借为", U"古同", U"本作", U"今作",
-                                           U"简作", U"旧作", U"也说", U"又说", U"相当于"};
+constexpr std::u32string_view kNaming[] = {
+    U"亦称", U"也称", U"又称", U"俗称",   U"简称", U"通称", U"统称",   U"合称", U"总称", U"省称", U"全称",
+    U"古称", U"旧称", U"今称", U"亦作",   U"也作", U"又作", U"或作",   U"写作", U"读作", U"也叫", U"又叫",
+    U"叫做", U"叫作", U"称为", U"称作",   U"亦名", U"又名", U"假借为", U"古同", U"本作", U"今作", U"简作",
+    U"旧作", U"也说", U"又说", U"相当于", U"特指", U"专指", U"泛指",   U"称做"};
 
 // What follows “X” after 与 when it names a character: a relation, not the end of a passage.
 constexpr std::string_view kRelations[] = {"相", "、", "或", "有关", "连用", "通", "常常", "会合", "等"};
@@ -990,8 +990,20 @@ int QuoteNamedWords(std::string& text, const std::function<bool(const std::strin
         // is as often a part of the example: 如山东有抱犊崮”, 如借公”为功”.)
         for (std::size_t k = 1; k <= 8 && k < n && IsHan(before[n - k]); ++k) {
             const std::u32string_view lead(before.data(), n - k);
-            if (std::none_of(std::begin(kNaming), std::end(kNaming),
-                             [&](std::u32string_view v) { return lead.ends_with(v); }))
+            // 指 and 称 alone name only where they begin the clause ((2)指欧罗巴洲”, ，称台风”),
+            // not inside a word (叫声丫丫”, 果实称杏儿” may as well be 称“杏儿” as 实称), nor
+            // before or through a word that leads on (指在五四”之前 is 指在“五四”之前, 指字由形”).
+            const bool clauseLead =
+                (lead.ends_with(U"指") || lead.ends_with(U"称")) && k <= 4 &&
+                std::none_of(before.end() - static_cast<std::ptrdiff_t>(k), before.end(),
+                             [](char32_t c) {
+                                 return std::u32string_view(U"在以代用从对由把被于为与和其这那此").find(c) !=
+                                        std::u32string_view::npos;
+                             }) &&
+                (lead.size() == 1 ||
+                 std::u32string_view(U"，。；：（）)、 ").find(lead[lead.size() - 2]) != std::u32string_view::npos);
+            if (!clauseLead && std::none_of(std::begin(kNaming), std::end(kNaming),
+                                            [&](std::u32string_view v) { return lead.ends_with(v); }))
                 continue;
             // 称 X 为 Y names Y: 俗称雷击为劈” is 俗称雷击为“劈”.
             if (lead.ends_with(U"称"))
