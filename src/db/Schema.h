@@ -32,10 +32,11 @@ inline constexpr char InsertChengYu[] = "INSERT INTO ChengYu VALUES (?1,?2,?3,?4
 }  // namespace qj::db::schema
 
 namespace qj::db::schema {
-// Cipher pages of 64 KiB: each page is decrypted and authenticated as a whole, so the
-// whole-table reads of the meaning search pay that a sixteenth as often as with 4 KiB, and
-// a row is read from one page.
-inline constexpr int CipherPageSize = 65536;
+// Cipher pages of 16 KiB: each page is decrypted and authenticated as a whole. The
+// whole-table reads of the meaning search pay that a quarter as often as with 4 KiB (its
+// first search 114 -> 95 ms), and a look-up from the command line reads a few pages, each a
+// quarter of a 64 KiB one (5.9 -> 5.6 ms a process).
+inline constexpr int CipherPageSize = 16384;
 // The key is stretched from the password this many rounds, set when a file is written and
 // when it is opened. The password stands in the settings beside the files, so stretching it
 // protects nothing, while SQLCipher's own 64,000 rounds cost about 50 ms at every open.
