@@ -768,6 +768,10 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              // an idiom is an example too, unless it begins after a comma: it may be half of one
              Case{"拦", "对准，正对着～腰截断。", "对准，正对着：～腰截断。", ColonRepair::ByWord},
              Case{"谬", "差误差以毫厘，～以千里。", "差误差以毫厘，～以千里。", ColonRepair::Left},
+             // the commonest characters' senses read by hand; after a comma the colon takes its place
+             Case{"了", "(1)放在动词或形容词后，表示动作或变化已经完成写完～。",
+                  "(1)放在动词或形容词后，表示动作或变化已经完成：写完～。", ColonRepair::ByHand},
+             Case{"来", "(12)表示语气，归去～兮！", "(12)表示语气：归去～兮！", ColonRepair::ByHand},
              // the word found may carry its reading; a reading of the definition's stays with it
              Case{"凶", "(4)关于杀伤的行（xíng）～。帮～。", "(4)关于杀伤的：行（xíng）～。帮～。",
                   ColonRepair::ByWord},
@@ -897,7 +901,7 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
     ClauseIndex clauses;
     clauses.Add("无论如何，能力强。绿叶素荣。缠束，皇姑。辣味刺激。");
     // The other source's detailed lines: examples written out, a quotation cut over two lines.
-    const ExampleWitness witness({"(5)\n能干 [able]\n他办事麻利,真成\n",
+    const ExampleWitness witness({"(5)\n能干 [able]\n他办事麻利,真行\n",
                                   "上官大夫与之同列,争宠而心害其能。--《史记》\n",
                                   "夫也不良\n歌以讯之。--《诗·陈风》\n三王可迈,五帝可越\n吓毛了\n",
                                   "〔～白〕a line with a tilde is not a witness 他来办事了"});
@@ -906,7 +910,7 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
         ColonRepair how;
     };
     for (const Case& c : {
-             Case{"成", "(5)称赞人能力强他办事麻利，真～。", "(5)称赞人能力强：他办事麻利，真～。",
+             Case{"行", "(5)称赞人能力强他办事麻利，真～。", "(5)称赞人能力强：他办事麻利，真～。",
                   ColonRepair::ByWitness},
              Case{"害", "(7)妒忌上官大夫与之同列，争宠而心～其能”。", "(7)妒忌：上官大夫与之同列，争宠而心～其能”。",
                   ColonRepair::ByWitness},

@@ -134,11 +134,12 @@ bool StaysGlued(std::vector<std::string> lines, const std::string& ch, const Sou
     for (std::string& l : lines) {
         s.stops.Mend(l, ch, unused);
         MendPunctuation(l);
-        // A colon after a quoted term, or where the other source writes the definition, tells
-        // nothing of the record: records of 天 and 运 that lost their words' headings would
-        // pass on such colons alone.
+        // A colon after a quoted term, where the other source writes the definition or where
+        // the line was read by hand, tells nothing of the record: records of 天 and 运 that lost their words' headings
+        // would pass on such colons alone.
         const ColonRepair how = RestoreExampleColon(l, ch, s.wordList, &s.clauses, &witness);
-        glued |= how == ColonRepair::AfterNamedTerm || how == ColonRepair::ByWitnessedDefinition;
+        glued |= how == ColonRepair::AfterNamedTerm || how == ColonRepair::ByWitnessedDefinition ||
+                 how == ColonRepair::ByHand;
     }
     return glued || HasGluedSense(lines);
 }
@@ -259,6 +260,7 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
         r.basic.colonsByTildeAfterClause += how == ColonRepair::ByTildeAfterClause;
         r.basic.colonsAfterNamedTerm += how == ColonRepair::AfterNamedTerm;
         r.basic.colonsByWitnessedDefinition += how == ColonRepair::ByWitnessedDefinition;
+        r.basic.colonsByHand += how == ColonRepair::ByHand;
     }
     if (common) {
         r.basic.noReadingAfter += !HasReadingLine(c.jijie);

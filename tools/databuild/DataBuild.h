@@ -73,7 +73,7 @@ struct BuildReport {
             colonsByLaterExample = 0, colonsByWitness = 0, colonsAfterWordSynonyms = 0, colonsBeforePronoun = 0,
             colonsAfterAttribute = 0, colonsByLaterLength = 0, colonsByPairedExamples = 0,
             colonsByPairAmongExamples = 0, colonsBeforeTildeWord = 0, colonsBeforeBa = 0, colonsByTildeAfterClause = 0,
-            colonsAfterNamedTerm = 0, colonsByWitnessedDefinition = 0;
+            colonsAfterNamedTerm = 0, colonsByWitnessedDefinition = 0, colonsByHand = 0;
         int restartedLines = 0;  // a lost word's senses, numbered from 1 inside a reading's
         int readingsAdded = 0;   // a reading the chosen text lacks, from the other source
         int readingsFromDetail = 0, readingsFromDetailCommon = 0;  // ... from the detailed text's definitions

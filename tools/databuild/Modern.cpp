@@ -1069,6 +1069,87 @@ std::size_t ColonByWitnessedDefinition(const std::u32string& s, std::size_t p, s
     return found;
 }
 
+// Glued senses of the commonest characters read by hand where no rule above is sure: the
+// definition, and the first example that follows it (有 表示估量或比较：水～一丈多深, 了
+// 表示出现新的情况：刮风～, 着 入睡：躺下就～). A line the sources change no longer matches.
+struct ReviewedColon {
+    std::string_view ch, definition, example;
+};
+constexpr ReviewedColon kReviewedColons[] = {
+    {"了", "放在动词或形容词后，表示动作或变化已经完成", "写完～"},
+    {"了", "助词，用在句子末尾或句中停顿的地方，表示变化，表示出现新的情况", "刮风～"},
+    {"有", "表示估量或比较", "水～一丈多深"},
+    {"有", "表示大、多", "～学问"},
+    {"和", "介词。对，向", "～小孩讲话"},
+    {"和", "连词。跟，同，与", "云～月"},
+    {"和", "量词。洗衣服等换水的次数", "衣服已洗三～"},
+    {"和", "打牌用语〈表〉赢了", "～牌"},
+    {"为", "是", "十两～一斤"},
+    {"为", "表示强调", "大～恼火"},
+    {"为", "助词，表示反诘或感叹", "敌未灭"},
+    {"中", "里，内，一定范围内", "室～"},
+    {"中", "〈方〉成，行，好", "～不～"},
+    {"中", "特指国家政权、党派、团体等的最高领导机构", "～央文件"},
+    {"地", "人在社会关系中所处的位置", "易～以处"},
+    {"地", "结构助词，用在词或词组之后表示修饰后面的谓语", "慢慢～走"},
+    {"来", "用在动词前，表示要做某事", "大家～动脑筋"},
+    {"来", "用在动词后，表示做过（一般均可用来着”）", "昨天他哭～"},
+    {"来", "表示发生", "暴风雨～了"},
+    {"来", "在数词一、二、三后面，表示列举理由", "这台收录机一～音质好"},
+    {"来", "用做诗、歌词中的衬字", "八月里～桂花香"},
+    {"来", "表示语气，", "归去～兮"},
+    {"一", "跟“就”呼应。〈表〉每逢", "～想到要回祖国"},
+    {"一", "〈古〉副词。乃，竟", "～至此乎"},
+    {"一", "〈古〉副词。一旦，一经", "～闻人之过"},
+    {"一", "相当", "工作上取得了～定的成绩"},
+    {"一", "必然", "共产主义～定会实现"},
+    {"年", "时代", "旧社会那～头儿"},
+    {"要", "请求", "她～我给她读报"},
+    {"的", "用在词或词组后表明形容词性", "美丽～"},
+    {"的", "代替所指的人或物", "唱歌～"},
+    {"的", "表示所属的关系的词", "他～衣服"},
+    {"会", "时机，事情变化的一个时间", "机～难得"},
+    {"会", "恰巧", "碰上～其怒"},
+    {"生", "活的，活着", "～擒活捉"},
+    {"行", "某些商店或营业性机构", "寄卖～"},
+    {"行", "量词。成行的", "写两～字"},
+    {"子", "称从事某种行业的人", "士～"},
+    {"子", "〈古〉五等爵位（公侯伯～男）的第四等", "～爵"},
+    {"出", "放在动词后，表示趋向或效果", "提～问题"},
+    {"可", "用在反问句里加强反问语气", "都这么说"},
+    {"以", "来，目的在于", "学文化"},
+    {"下", "用，投入精力", "～工夫"},
+    {"下", "做出判断", "～结论"},
+    {"主", "预示", "早霞～雨"},
+    {"着", "助词，表示程度深", "好～呢"},
+    {"着", "助词，表示祈使", "你听～"},
+    {"着", "公文用语，表示命令的口气", "～即施行"},
+    {"着", "使，派，用", "别～手摸"},
+    {"着", "入睡", "躺下就～"},
+    {"着", "放，搁进去", "～点儿盐"},
+    {"用", "化费", "～钱"},
+    {"用", "以", "儒者～文乱法"},
+    {"都", "全，完全", "～要"},
+    {"都", "表示语气的加重", "一动～不动"},
+    {"都", "美好", "雍容闲雅"},
+    {"家", "量词，用于计算家庭或企业", "一～人家"},
+    {"家", "用在男人的名字或排行后面，指他的妻", "水生～"},
+    {"家", "词尾", "小童～"},
+    {"家", "居住", "可以～焉"},
+    {"成", "称赞人能力强", "他办事麻利"},
+    {"而", "表（从……到……）", "从上～下"},
+    {"而", "古同尔”，代词，你或你的", "～翁归"},
+    {"动", "吃（多用于否定式）", "这几天不～荤腥"},
+};
+
+// Where in the sense (after its number) the table puts the colon; npos where it says nothing.
+std::size_t ReviewedColonAt(std::string_view sense, std::string_view ch) {
+    for (const ReviewedColon& r : kReviewedColons)
+        if (r.ch == ch && sense.starts_with(r.definition) && sense.substr(r.definition.size()).starts_with(r.example))
+            return Decoded(r.definition).size();
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
@@ -1076,6 +1157,14 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
     if (!IsGluedSense(sense)) return ColonRepair::NotGlued;
     const std::size_t number = NumberLength(sense);
     const std::u32string s = Decoded(std::string_view(sense).substr(number));
+    if (const std::size_t at = ReviewedColonAt(std::string_view(sense).substr(number), ch);
+        at != std::string_view::npos) {
+        // After a comma the colon stands in its place (表示语气，归去～兮 is 表示语气：归去～兮).
+        const bool comma = at > 0 && s[at - 1] == U'，';
+        sense = sense.substr(0, number) + Encode(std::u32string_view(s).substr(0, comma ? at - 1 : at)) + "：" +
+                Encode(std::u32string_view(s).substr(at));
+        return ColonRepair::ByHand;
+    }
     const std::size_t p = s.find(kTilde);
     std::size_t end = s.find(U'。', p);
     if (end == std::u32string::npos) end = s.size();

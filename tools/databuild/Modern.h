@@ -137,6 +137,7 @@ enum class ColonRepair {
     ByTildeAfterClause,
     AfterNamedTerm,
     ByWitnessedDefinition,
+    ByHand,
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,

@@ -180,7 +180,7 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         "characters, %d where the first is a character and the ～ after a word of the definition, %d before a ～ and "
         "one or two characters after a word that names, %d before the 把 of an example, %d by the ～ examples after a "
         "clause the sources write whole, %d after a term the definition names in quotes, %d where the other source "
-        "writes the definition; in xiangjie (all "
+        "writes the definition, %d read by hand in the commonest characters; in xiangjie (all "
         "entries) %d, xiangjie of the 3,500 with a glued sense still %d; readings no longer "
         "explained in jijie %d (all "
         "entries); traditional forms shown %d, words shown %d\n",
@@ -188,8 +188,8 @@ void PrintReport(const BuildReport& r, std::FILE* f) {
         j.colonsAfterGloss, j.colonsAfterTerm, j.colonsAfterSynonyms, j.colonsByLaterExample, j.colonsByWitness,
         j.colonsAfterWordSynonyms, j.colonsBeforePronoun, j.colonsAfterAttribute, j.colonsByLaterLength,
         j.colonsByPairedExamples, j.colonsByPairAmongExamples, j.colonsBeforeTildeWord, j.colonsBeforeBa,
-        j.colonsByTildeAfterClause, j.colonsAfterNamedTerm, j.colonsByWitnessedDefinition, r.detailColons,
-        r.detailGlued, r.readingsDroppedFromBasic, r.withTraditional, r.withWords);
+        j.colonsByTildeAfterClause, j.colonsAfterNamedTerm, j.colonsByWitnessedDefinition, j.colonsByHand,
+        r.detailColons, r.detailGlued, r.readingsDroppedFromBasic, r.withTraditional, r.withWords);
     const IdiomCounts& i = r.idioms;
     std::fprintf(f,
                  "  idiom readings: from the other source %d, derived %d; syllables ok %d, from the other source %d, "
