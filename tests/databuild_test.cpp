@@ -768,10 +768,6 @@ TEST(Modern, TheColonBeforeExamplesComesBackOnlyWhereAWordShowsWhere) {
              // an idiom is an example too, unless it begins after a comma: it may be half of one
              Case{"拦", "对准，正对着～腰截断。", "对准，正对着：～腰截断。", ColonRepair::ByWord},
              Case{"谬", "差误差以毫厘，～以千里。", "差误差以毫厘，～以千里。", ColonRepair::Left},
-             // the commonest characters' senses read by hand; after a comma the colon takes its place
-             Case{"了", "(1)放在动词或形容词后，表示动作或变化已经完成写完～。",
-                  "(1)放在动词或形容词后，表示动作或变化已经完成：写完～。", ColonRepair::ByHand},
-             Case{"来", "(12)表示语气，归去～兮！", "(12)表示语气：归去～兮！", ColonRepair::ByHand},
              // the word found may carry its reading; a reading of the definition's stays with it
              Case{"凶", "(4)关于杀伤的行（xíng）～。帮～。", "(4)关于杀伤的：行（xíng）～。帮～。",
                   ColonRepair::ByWord},
@@ -1016,6 +1012,20 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
         std::string s = c.sense;
         EXPECT_EQ(RestoreExampleColon(s, c.ch, words, &clauses, &witness), c.how) << c.sense;
         EXPECT_EQ(s, c.after);
+    }
+}
+
+TEST(Modern, TheCommonestCharactersGluedSensesReadByHandGetTheirColon) {
+    for (auto [ch, sense, after] :
+         {std::tuple{"了", "(1)放在动词或形容词后，表示动作或变化已经完成写完～。",
+                     "(1)放在动词或形容词后，表示动作或变化已经完成：写完～。"},
+          {"来", "(12)表示语气，归去～兮！", "(12)表示语气：归去～兮！"},                   // in the comma's place
+          {"去", "(12)表示语气，归去～兮！", "(12)表示语气，归去～兮！"},                   // another character's table
+          {"了", "(1)放在动词后，表示完成写完～。", "(1)放在动词后，表示完成写完～。"}}) {  // a line changed
+        std::string s = sense;
+        const bool applied = ApplyReviewedColon(s, ch);
+        EXPECT_EQ(applied, std::string_view(after) != sense) << sense;
+        EXPECT_EQ(s, after);
     }
 }
 

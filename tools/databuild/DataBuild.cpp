@@ -134,12 +134,11 @@ bool StaysGlued(std::vector<std::string> lines, const std::string& ch, const Sou
     for (std::string& l : lines) {
         s.stops.Mend(l, ch, unused);
         MendPunctuation(l);
-        // A colon after a quoted term, where the other source writes the definition or where
-        // the line was read by hand, tells nothing of the record: records of 天 and 运 that lost their words' headings
-        // would pass on such colons alone.
+        // A colon after a quoted term, or where the other source writes the definition, tells
+        // nothing of the record: records of 天 and 运 that lost their words' headings would
+        // pass on such colons alone. Nor do the colons read by hand, which are not tried here.
         const ColonRepair how = RestoreExampleColon(l, ch, s.wordList, &s.clauses, &witness);
-        glued |= how == ColonRepair::AfterNamedTerm || how == ColonRepair::ByWitnessedDefinition ||
-                 how == ColonRepair::ByHand;
+        glued |= how == ColonRepair::AfterNamedTerm || how == ColonRepair::ByWitnessedDefinition;
     }
     return glued || HasGluedSense(lines);
 }
@@ -230,13 +229,17 @@ void Explain(CharInfo& c, const SourceSet& s, const std::vector<ModernBlock>& bl
     r.detailLinesTidied += TidyDetail(c.xiangjie, c.utf8);
     // After the marks: a lost stop ("称～∥～人工呼吸" for 。何) hides where an example ends. The
     // detailed text ends with a copy of the modern block; its senses get their colons too.
+    const auto restore = [&](std::string& l) {
+        return ApplyReviewedColon(l, c.utf8) ? ColonRepair::ByHand
+                                             : RestoreExampleColon(l, c.utf8, s.wordList, &s.clauses, &witness);
+    };
     for (std::string& l : c.xiangjie) {
-        const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList, &s.clauses, &witness);
+        const ColonRepair how = restore(l);
         r.detailColons += how != ColonRepair::NotGlued && how != ColonRepair::Left;
     }
     if (common) r.detailGlued += HasGluedSense(c.xiangjie);
     for (std::string& l : c.jijie) {
-        const ColonRepair how = RestoreExampleColon(l, c.utf8, s.wordList, &s.clauses, &witness);
+        const ColonRepair how = restore(l);
         if (!common) continue;
         r.basic.colonsByWord += how == ColonRepair::ByWord;
         r.basic.colonsByTilde += how == ColonRepair::ByTilde;

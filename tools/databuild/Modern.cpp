@@ -1221,6 +1221,96 @@ constexpr ReviewedColon kReviewedColons[] = {
     {"场", "戏剧作品和戏剧演出中因场景变化或人物上下场而划分的段落", "三幕五～"},
     {"老", "经常，总是", "她呀，～是勤勤恳恳地工作"},
     {"通", "〈表〉一份", "两～文件"},
+    {"气", "怒，或使人发怒", "不要～我了"},
+    {"活", "救活，使人活", "～人无数"},
+    {"总", "经常，一直", "～是这样"},
+    {"直", "伸，把弯曲的伸开", "伸～"},
+    {"解", "演算代数方程中未知数的值", "～方程"},
+    {"特", "只，仅，但，不过", "不～如此"},
+    {"决", "排除阻塞物，疏通水道", "禹～江疏河"},
+    {"所", "跟“被”、“为”等合用，〈表〉被动", "被人～笑"},
+    {"结", "系（jì），绾（wǎn）", "～网"},
+    {"给", "把动作或态度加到对方", "～他一顿批评"},
+    {"给", "被，表示遭受", "房子～火烧掉了"},
+    {"给", "把，将", "请你随手～门送上"},
+    {"给", "敏捷", "言论～捷"},
+    {"便", "便利的时候", "～中请来信"},
+    {"便", "就", "说了～做"},
+    {"权", "有利的形势", "主动～"},
+    {"权", "衡量，估计", "～其轻重"},
+    {"司", "官署名称", "人事～"},
+    {"族", "亲属，泛指同姓之亲", "～规"},
+    {"族", "事物有共同属性的一大类", "芳香～"},
+    {"族", "封建时代的一种残酷刑罚，一人有罪，把全家或包括母亲、妻家的人都杀死", "～灭"},
+    {"共", "与，和", "落霞与孤鹜齐飞"},
+    {"者", "助词。〈表〉语气停顿", "郭沫若～"},
+    {"者", "用于句末。〈表〉希望或命令的语气", "且慢～"},
+    {"再", "连结两个动词〈表〉先后关系", "下了班～去公园玩"},
+    {"科", "动植物的分类单位", "狮子属于猫～"},
+    {"强", "有余，略多于某数", "～半"},
+    {"号", "排定次序，标上记号", "排坐～"},
+    {"走", "离去", "他已～了"},
+    {"走", "漏出，泄漏，超出", "～气"},
+    {"色", "指颜色（用于口语）", "掉～儿"},
+    {"点", "汉字笔形之一（丶）", "～画"},
+    {"即", "就是", "知识～力量"},
+    {"做", "用作", "毒草可～肥料"},
+    {"放", "到基层去", "～官"},
+    {"流", "流动的东西", "河～"},
+    {"流", "〈古〉一种刑法。充军，将人送到荒远的地方去生活或服劳役", "～放"},
+    {"级", "量词，用于台阶、楼梯", "从一楼到三楼有四十多～台阶"},
+    {"称", "量轻重", "～量"},
+    {"必", "决定，肯定", "深念远虑兮"},
+    {"必", "固执", "毋意，毋～"},
+    {"传", "以演述历史和人物故事为中心的文学作品", "《水浒～》"},
+    {"边", "几何学上指夹成角或围成多角形的直线", "等～三角形"},
+    {"何", "副词，多么", "～其壮哉"},
+    {"让", "许，使", "不～他来"},
+    {"争", "方言，差，欠", "总数还～多少"},
+    {"属", "倾注，引申为劝酒", "举酒～客"},
+    {"属", "恰好", "遇到～京师乱"},
+    {"际", "当，适逢", "～此美景"},
+    {"际", "到，接近", "～天接地"},
+    {"价", "副词性词尾", "震天～响"},
+    {"安", "存着，怀着", "～心赖账"},
+    {"安", "疑问词。哪里？怎么", "而今～在"},
+    {"连", "就是，既使，甚至于", "～我都不信"},
+    {"约", "算术上指用公因数去除分子和分母使分数简化", "～分"},
+    {"单", "只，仅", "做事～靠热情不够"},
+    {"死", "在形容词后，〈表〉程度到了极点", "讨厌～了"},
+    {"积", "中医指儿童消化不良的病", "这孩子有～"},
+    {"车", "用水车打水", "～水"},
+    {"车", "用旋床加工", "工件～零件"},
+    {"像", "比如，比方", "～这样的事是值得注意的"},
+    {"线", "细微，极少", "一～希望"},
+    {"快", "高兴，舒服", "～～乐乐"},
+    {"且", "尚，还，表示进一层", "既高～大"},
+    {"且", "敬慎的样子", "有萋有～"},
+    {"之", "用在主谓结构之间，使成为句子成分", "大道～行也"},
+    {"团", "结成球形的东西。〈引〉堆", "饭～"},
+    {"许", "处，地方", "何～人"},
+    {"张", "开，展开", "～开"},
+    {"整", "弄，搞，治理", "莫把书～坏了"},
+    {"随", "像", "他长得～他父亲"},
+    {"格", "划分成的空栏和框子", "～子纸"},
+    {"望", "农历每月十五日", "十五谓之～"},
+    {"热", "使温度升高", "将饭～一～"},
+    {"热", "急切地想得到，多含贬义", "～中名利"},
+    {"虽", "纵然", "为人民而死"},
+    {"值", "物和价相当，引申有意义或有价值", "～百元"},
+    {"值", "遇到，逢着", "相～"},
+    {"干", "涯岸，水边", "河之～兮"},
+    {"干", "方言，坏、糟", "事情要～"},
+    {"失", "找不着", "迷～方向"},
+    {"存", "停聚", "～水"},
+    {"曾", "曾经（表示从前有过某种行为或情况）", "他～来过"},
+    {"纪", "丝的头绪", "丝缕有～"},
+    {"跟", "鞋袜的后部", "高～鞋"},
+    {"跟", "和，同", "我～他在一起工作"},
+    {"跟", "对，向", "我已经～他说了"},
+    {"照", "对着镜子或其他反光的东西看自己或其他人物的影像", "～镜子"},
+    {"食", "供养，拿东西给人吃", "～亲"},
+    {"爱", "容易", "铁～生锈"},
 };
 
 // Where in the sense (after its number) the table puts the colon; npos where it says nothing.
@@ -1238,14 +1328,6 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
     if (!IsGluedSense(sense)) return ColonRepair::NotGlued;
     const std::size_t number = NumberLength(sense);
     const std::u32string s = Decoded(std::string_view(sense).substr(number));
-    if (const std::size_t at = ReviewedColonAt(std::string_view(sense).substr(number), ch);
-        at != std::string_view::npos) {
-        // After a comma the colon stands in its place (表示语气，归去～兮 is 表示语气：归去～兮).
-        const bool comma = at > 0 && s[at - 1] == U'，';
-        sense = sense.substr(0, number) + Encode(std::u32string_view(s).substr(0, comma ? at - 1 : at)) + "：" +
-                Encode(std::u32string_view(s).substr(at));
-        return ColonRepair::ByHand;
-    }
     const std::size_t p = s.find(kTilde);
     std::size_t end = s.find(U'。', p);
     if (end == std::u32string::npos) end = s.size();
@@ -1374,6 +1456,19 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
     sense = sense.substr(0, number) + Encode(std::u32string_view(s).substr(0, at)) + "：" +
             Encode(std::u32string_view(s).substr(at));
     return how;
+}
+
+bool ApplyReviewedColon(std::string& sense, std::string_view ch) {
+    if (!IsGluedSense(sense)) return false;
+    const std::size_t number = NumberLength(sense);
+    const std::size_t at = ReviewedColonAt(std::string_view(sense).substr(number), ch);
+    if (at == std::string_view::npos) return false;
+    const std::u32string s = Decoded(std::string_view(sense).substr(number));
+    // After a comma the colon stands in its place (表示语气，归去～兮 is 表示语气：归去～兮).
+    const bool comma = at > 0 && s[at - 1] == U'，';
+    sense = sense.substr(0, number) + Encode(std::u32string_view(s).substr(0, comma ? at - 1 : at)) + "：" +
+            Encode(std::u32string_view(s).substr(at));
+    return true;
 }
 
 bool DetailRecordFits(const nlohmann::ordered_json& entry, std::string_view ch, const std::set<Syllable>& modern,

@@ -137,11 +137,14 @@ enum class ColonRepair {
     ByTildeAfterClause,
     AfterNamedTerm,
     ByWitnessedDefinition,
-    ByHand,
+    ByHand,  // set by ApplyReviewedColon, not by the rules
     Left
 };
 ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const WordList& words,
                                 const ClauseIndex* clauses = nullptr, const ExampleWitness* witness = nullptr);
+// Glued senses of the commonest characters read by hand where no rule is sure: puts the
+// colon where the table says and returns true; false for any other line.
+bool ApplyReviewedColon(std::string& sense, std::string_view ch);
 // A sense with ～ examples and no colon (the bracketed word "〔～白〕…" needs none).
 bool IsGluedSense(std::string_view sense);
 
