@@ -1015,6 +1015,20 @@ TEST(Modern, AnExampleWrittenOutElsewhereSynonymsOfAWordEachOrAPronounShowWhereT
     }
 }
 
+TEST(Modern, ExamplesA如BringsInNeedNoColon) {
+    for (auto [sense, lacks] : {std::pair{"(6)口语词（a.表禁止，如～了，别说了”）。", false},
+                                {"简称鹊”，如～报”（指喜鹊报喜）", false},
+                                {"(1)介词（ａ．在，如生～北京”）", false},
+                                {"b.难道，如“～非”", false},
+                                {"(1)相似，如同～如。", true},  // 如同 is a word
+                                {"(2)文言助词逝者如斯～。", true},
+                                {"(2)代替所指的人或物唱歌～。", true},
+                                {"(2)代替所指的人或物：唱歌～。", false}}) {
+        EXPECT_EQ(LacksExampleColon(sense), lacks) << sense;
+        EXPECT_TRUE(IsGluedSense(sense) || !lacks);
+    }
+}
+
 TEST(Modern, TheCommonestCharactersGluedSensesReadByHandGetTheirColon) {
     for (auto [ch, sense, after] :
          {std::tuple{"了", "(1)放在动词或形容词后，表示动作或变化已经完成写完～。",

@@ -108,7 +108,7 @@ bool ExplainsForeignReading(const std::vector<std::string>& lines, const std::ve
 }
 
 bool HasGluedSense(const std::vector<std::string>& lines) {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return IsGluedSense(l); });
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return LacksExampleColon(l); });
 }
 
 // The other source's detailed texts of a character: its entry in word.json and the record's
@@ -140,7 +140,7 @@ bool StaysGlued(std::vector<std::string> lines, const std::string& ch, const Sou
         const ColonRepair how = RestoreExampleColon(l, ch, s.wordList, &s.clauses, &witness);
         glued |= how == ColonRepair::AfterNamedTerm || how == ColonRepair::ByWitnessedDefinition;
     }
-    return glued || HasGluedSense(lines);
+    return glued || std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return IsGluedSense(l); });
 }
 
 // The explanations of one character, with their opening quotes mended.

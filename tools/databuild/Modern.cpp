@@ -232,6 +232,26 @@ bool IsGluedSense(std::string_view sense) {
            s.find("∶") == std::string_view::npos;
 }
 
+bool LacksExampleColon(std::string_view sense) {
+    if (!IsGluedSense(sense)) return false;
+    const std::string_view s = sense.substr(NumberLength(sense));
+    // Examples a 如 brings in need no colon (（a.表禁止，如～了”, 简称鹊”，如～报”, 如生～北京”):
+    // the clause of the first ～ begins with that 如, after a mark; not 如同, 如此, 如何 and
+    // the like, whose 如 is a word's (相似，如同～如).
+    const std::u32string before = Decoded(s.substr(0, s.find("～")));
+    std::size_t clause = before.size();
+    while (clause > 0 && !IsPause(before[clause - 1])) --clause;
+    if (clause > 0 && before[clause - 1] == U'“') {  // 如“～敢”
+        --clause;
+        while (clause > 0 && !IsPause(before[clause - 1])) --clause;
+    }
+    const bool byRu =
+        clause > 0 && clause < before.size() && before[clause] == U'如' &&
+        (clause + 1 == before.size() ||
+         std::u32string_view(U"同此何果今斯丧意若").find(before[clause + 1]) == std::u32string_view::npos);
+    return !byRu;
+}
+
 namespace {
 
 bool IsClauseMark(char32_t cp) {
@@ -2093,6 +2113,42 @@ constexpr ReviewedColon kReviewedColons[] = {
     {"甫", "刚刚，才", "年～弱冠"},
     {"瓤", "方言，不好，软弱", "赶车的技术不～"},
     {"碴", "碎片刺破皮肉", "手让玻璃～破了"},
+    {"土", "民间生产的（区别于洋”）", "～方"},
+    {"千", "数目，十个一百（在钞票和单据上常用大写仟”代）", "～周"},
+    {"予", "同余”，我", "～智自雄"},
+    {"扒", "拔", "勿剪勿～"},
+    {"占", "估计上报", "令民得以律～租"},
+    {"叽", "拟声词", "小鸟～～地叫"},
+    {"四", "数名，三加一（在钞票和单据上常用大写肆”代）", "～方"},
+    {"丛", "聚在一起的（人或物）", "人～"},
+    {"价", "旧时称派遣传递东西或传达事情的人", "走～驰书来诣"},
+    {"州", "古代的一种行政区划，所辖地区的大小历代不同（后多用于地名）", "～县"},
+    {"呀", "助词，在句末，啊”受前一字的韵母ａ，ｅ，ｉ，ｏ，收音的影响而发出的变音", "这朵花～"},
+    {"系", "某些学科中分类的名称", "汉藏（zàng）语～"},
+    {"序", "〈古〉地方学校", "殷曰庠"},
+    {"尿", "小便（限于名词）", "尿（niào）～"},
+    {"鸦", "鸟类的一属，全身多为黑色，嘴大翼长，叫声丫丫”", "乌～"},
+    {"哪", "助词，啊”字受到前一字韵母ｎ收音的影响而发生的变音", "加油干～"},
+    {"很", "古代指争讼", "～无求胜"},
+    {"独", "语助词，犹其”", "弃君之命"},
+    {"桃", "落叶小乔木，品种很多，果实略呈球形，表面有短绒毛，味甜，有大核，核仁可入药", "～儿"},
+    {"啊", "助词，在句末，表示惊叹的语气（常因前面字音不同而发生变音，可用不同的字来表示）", "你好～"},
+    {"斋", "迷信者祭祀前整洁身心", "～祭"},
+    {"啦", "像声词", "嗨～～"},
+    {"宿", "夜", "一～"},
+    {"祷", "祝愿，敬辞", "为～"},
+    {"颇", "很，相当地；", "～为"},
+    {"提", "古代鼓名", "师帅执～"},
+    {"紫", "道教和某些朝代的统治者所崇尚的色彩，因而常在其宫室、服饰、用物前冠之以紫”", "～衣"},
+    {"跑", "兽用脚刨土", "～槽"},
+    {"跛", "腿或脚有病，走路时身体不平衡，", "瘸～脚"},
+    {"槐", "落叶乔木。木材可供建筑和制家具。花蕾可做黄色染料", "～火"},
+    {"路", "大，正", "厥声载～"},
+    {"榜", "张贴出来的文告或名单", "～帖"},
+    {"澳", "海边弯曲可以停船的地方（多用于地名）", "～门"},
+    {"穆", "温和；", "～清"},
+    {"蹋", "踏", "舞辄数十人相随"},
+    {"省", "中国古官署名", "中书～"},
 };
 
 // Where in the sense (after its number) the table puts the colon; npos where it says nothing.
@@ -2246,8 +2302,9 @@ bool ApplyReviewedColon(std::string& sense, std::string_view ch) {
     const std::size_t at = ReviewedColonAt(std::string_view(sense).substr(number), ch);
     if (at == std::string_view::npos) return false;
     const std::u32string s = Decoded(std::string_view(sense).substr(number));
-    // After a comma the colon stands in its place (表示语气，归去～兮 is 表示语气：归去～兮).
-    const bool comma = at > 0 && s[at - 1] == U'，';
+    // After a comma or a semicolon the colon stands in its place (表示语气，归去～兮 is 表示语气：
+    // 归去～兮).
+    const bool comma = at > 0 && (s[at - 1] == U'，' || s[at - 1] == U'；');
     sense = sense.substr(0, number) + Encode(std::u32string_view(s).substr(0, comma ? at - 1 : at)) + "：" +
             Encode(std::u32string_view(s).substr(at));
     return true;

@@ -147,6 +147,9 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
 bool ApplyReviewedColon(std::string& sense, std::string_view ch);
 // A sense with ～ examples and no colon (the bracketed word "〔～白〕…" needs none).
 bool IsGluedSense(std::string_view sense);
+// One whose colon is lost: not one whose examples a 如 brings in (（a.表禁止，如～了”), which
+// needs none. What the build's report counts.
+bool LacksExampleColon(std::string_view sense);
 
 // Is char_common_detail's record the character's own modern text? Every reading it explains
 // is one of the character's modern readings, its senses are numbered modern senses (no
