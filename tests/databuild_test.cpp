@@ -234,6 +234,9 @@ TEST(Texts, LostBytesNoRuleSeesAreMendedByHandInTheirWordOnly) {
     std::string passage = "《战国策·齐策二》：“蛇固无足，子安能，而外学其文，虽有贤师良友，若画脂镂冰，费日损功。”";
     EXPECT_EQ(MendByHand("画蛇添足", passage), 1);
     EXPECT_EQ(passage, "《战国策·齐策二》：“蛇固无足，子安能为之足？”");
+    std::string flipped = "(3)\n轻轻地按着‰摩。～摸。\n";  // ～ read one bit off as ‰
+    EXPECT_EQ(MendByHand("抚", flipped), 1);
+    EXPECT_EQ(flipped, "(3)\n轻轻地按着：～摩。～摸。\n");
     std::string slip = "越王勾路反国，乃苦身焦思";
     EXPECT_EQ(MendByHand("坐薪尝胆", slip), 1);  // in whichever text quotes it
     EXPECT_EQ(slip, "越王勾践反国，乃苦身焦思");

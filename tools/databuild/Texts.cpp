@@ -502,6 +502,15 @@ int MendByHand(std::string_view word, std::string& text) {
         // A slip of both idiom sources in 《史记·越王勾践世家》's sentence, in every idiom that
         // quotes it but 苦身焦思, whose copy and the title itself write 勾践.
         {"", "越王勾路反国", "越王勾践反国"},
+        // ～ (A1AB) read as ‰ (A1EB), one bit off, and the colon before it lost.
+        {"抚", "轻轻地按着‰摩", "轻轻地按着：～摩"},
+        // Lost stops the rule leaves to a formula's sign, whose character begins a name the
+        // entry means: 。红 (红其拉甫, 红鬃烈马, 红蓼), 。狐 (狐肷), 。郝 (郝懿行).
+        {"喀", "冰川区§其拉甫", "冰川区。红其拉甫"},
+        {"鬃", "～刷§～烈马", "～刷。红～烈马"},
+        {"荭", "荭草§蓼", "荭草。红蓼"},
+        {"肷", "～窝↑～", "～窝。狐～"},
+        {"苬", "讹字÷懿行", "讹字。郝懿行"},
     };
     int mended = 0;
     for (const Erratum& e : kErrata) {
