@@ -14,12 +14,6 @@ namespace utf8 = qj::utf8;
 
 namespace {
 
-bool IsPinyinLetter(char32_t cp) {
-    if (cp >= 'a' && cp <= 'z') return true;
-    if (cp >= 0xC0 && cp <= 0x24F) return true;  // the marked vowels
-    return cp == U'ɡ' || cp == U'ǹ' || cp == U'ḿ';
-}
-
 bool IsCircledNumber(char32_t cp) { return cp >= 0x2460 && cp <= 0x2473; }   // ①..⑳
 bool IsFullStopNumber(char32_t cp) { return cp >= 0x2488 && cp <= 0x249B; }  // ⒈..⒛
 

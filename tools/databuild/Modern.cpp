@@ -66,12 +66,6 @@ std::size_t NumberLength(std::string_view s) {
     return 0;
 }
 
-// A letter of a reading written in pinyin (xíng, lǜ).
-bool IsReadingLetter(char32_t c) {
-    static constexpr std::u32string_view kToned = U"āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜüê";
-    return (c >= 'a' && c <= 'z') || kToned.find(c) != std::u32string_view::npos;
-}
-
 std::u32string WithoutParentheses(std::u32string_view s) {
     std::u32string out;
     int depth = 0;
@@ -548,11 +542,6 @@ std::size_t ColonAfterTerm(const std::u32string& s, std::size_t p) {
     return std::u32string::npos;
 }
 
-// A term the definition names in quotes (相当于, 同, 指, 称…) ends it where the ～ example
-// follows the quote at once (相当于这”或那”～猫至, 也作“谂”～悉) or after the example's first
-// one or two characters (相当于“您”以～之矛, 特指钓鱼竿”垂～). Not a quote of the example's
-// own (呼喊人叫“好”～了起来), nor where the definition goes on after the quote (用于“个、半、
-// 千、万、亿”前～个, 对“正”而言～位).
 // Is s[from, end) a row of quoted terms, each closed with ”, joined by 、 或 和 (“吗”、“呢”,
 // “兰草”和“兰花”)? A term whose “ was lost is at most four characters (钓鱼竿”).
 bool QuotedTerms(const std::u32string& s, std::size_t from, std::size_t end) {
@@ -569,6 +558,11 @@ bool QuotedTerms(const std::u32string& s, std::size_t from, std::size_t end) {
     return false;
 }
 
+// A term the definition names in quotes (相当于, 同, 指, 称…) ends it where the ～ example
+// follows the quote at once (相当于这”或那”～猫至, 也作“谂”～悉) or after the example's first
+// one or two characters (相当于“您”以～之矛, 特指钓鱼竿”垂～). Not a quote of the example's
+// own (呼喊人叫“好”～了起来), nor where the definition goes on after the quote (用于“个、半、
+// 千、万、亿”前～个, 对“正”而言～位).
 std::size_t ColonAfterNamedTerm(const std::u32string& s, std::size_t p) {
     if (p < 3 || InsideGloss(s, p)) return std::u32string::npos;
     std::size_t close = p;
@@ -2177,7 +2171,7 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
             const std::size_t open = s.rfind(U'（', lo - 1);
             if (open == std::u32string::npos || open == 0 || !IsHan(s[open - 1]) ||
                 !std::all_of(s.begin() + static_cast<std::ptrdiff_t>(open + 1),
-                             s.begin() + static_cast<std::ptrdiff_t>(lo - 1), IsReadingLetter))
+                             s.begin() + static_cast<std::ptrdiff_t>(lo - 1), IsPinyinLetter))
                 break;
             lo = open;
             continue;

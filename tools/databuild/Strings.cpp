@@ -29,4 +29,10 @@ std::string Trimmed(std::string_view s) {
     return std::string(s);
 }
 
+bool IsPinyinLetter(char32_t cp) {
+    if (cp >= 'a' && cp <= 'z') return true;
+    if (cp >= 0xC0 && cp <= 0x24F) return true;  // the marked vowels
+    return cp == U'ɡ' || cp == U'ǹ' || cp == U'ḿ';
+}
+
 }  // namespace qjdata

@@ -8,5 +8,7 @@ namespace qjdata {
 
 std::vector<std::string> SplitOn(std::string_view s, char sep);
 std::string Trimmed(std::string_view s);  // ASCII blanks and the full-width space
+// A letter of a reading written in pinyin (xíng, lǜ, ḿ).
+bool IsPinyinLetter(char32_t cp);
 
 }  // namespace qjdata

@@ -302,8 +302,6 @@ bool IsChineseNumeral(char32_t cp) {
     return std::u32string_view(U"〇零一二三四五六七八九十百千万").find(cp) != std::u32string_view::npos;
 }
 
-// Is the symbol at i one that stands between two Chinese characters (○ between numerals is
-// the numeral zero, as in 一九○五)?
 // Is the bracket at i one of a pair (〖…〗)? Then it is a mark, not a lost stop.
 bool PairedBracket(const std::vector<char32_t>& cps, std::size_t i) {
     const auto has = [&](char32_t mate, bool after) {
@@ -319,6 +317,8 @@ bool PairedBracket(const std::vector<char32_t>& cps, std::size_t i) {
     }
 }
 
+// Is the symbol at i one that stands between two Chinese characters (○ between numerals is
+// the numeral zero, as in 一九○五)?
 bool StandsBetweenChinese(const std::vector<char32_t>& cps, std::size_t i) {
     // A ～ stands for the entry's character.
     auto chinese = [](char32_t cp) { return IsHan(cp) || cp == U'～'; };
@@ -328,10 +328,9 @@ bool StandsBetweenChinese(const std::vector<char32_t>& cps, std::size_t i) {
     return LostCharacterOf(cps[i]) != 0;
 }
 
-// Or one after a closing quote, parenthesis or title mark, or a ..., before a Chinese character, ～
-// or 、 ("为先生”◇成为"
-// for 为先生”。后成为, "～解（jiě）⊥～" for ～解（jiě）。和～); ∶ is the sources' own mark there
-// ("(1)∶表示小"), and stays.
+// Or one after a closing quote, parenthesis or title mark or a …, before a Chinese character,
+// ～ or 、 ("为先生”◇成为" for 为先生”。后成为, "～解（jiě）⊥～" for ～解（jiě）。和～); ∶ is
+// the sources' own mark there ("(1)∶表示小"), and stays.
 bool StandsAfterAClose(const std::vector<char32_t>& cps, std::size_t i) {
     if (i == 0 || i + 1 >= cps.size() || cps[i] == U'∶' ||
         !(IsHan(cps[i + 1]) || cps[i + 1] == U'～' || cps[i + 1] == U'、'))
