@@ -935,6 +935,21 @@ std::size_t ColonBeforeBa(const std::u32string& s, std::size_t p, const WordList
 // write is not enough (村庄皇姑～: 皇姑 is the example's). Not after a word that
 // leads into a sentence or a pronoun (不～你, 被虫～了), nor where the character before the ～
 // makes a word with it (恐～他: 恐怕).
+// Are there examples after the first one's stop at `end`, and does each begin with the ～?
+bool LaterExamplesBeginWithTilde(const std::u32string& s, std::size_t end) {
+    bool later = false;
+    for (std::size_t b = end + 1; b < s.size();) {
+        std::size_t e = s.find(U'。', b);
+        if (e == std::u32string::npos) e = s.size();
+        if (e > b) {
+            if (s[b] != kTilde) return false;
+            later = true;
+        }
+        b = e + 1;
+    }
+    return later;
+}
+
 std::size_t ColonByTildeAfterClause(const std::u32string& s, std::size_t p, std::u32string_view head,
                                     const WordList& words, const ClauseIndex& clauses) {
     static constexpr std::u32string_view kLeads = U"不没别很太也都就才又再把被让给在从向我你他她它这那挺真最更所可";
@@ -942,19 +957,10 @@ std::size_t ColonByTildeAfterClause(const std::u32string& s, std::size_t p, std:
     if (end == std::u32string::npos || p < 2 || !IsHan(s[p - 1]) ||
         kLeads.find(s[p - 1]) != std::u32string_view::npos || InsideGloss(s, p) || LostQuoteOpen(s, p))
         return std::u32string::npos;
-    bool later = false;
-    for (std::size_t b = end + 1; b < s.size();) {
-        std::size_t e = s.find(U'。', b);
-        if (e == std::u32string::npos) e = s.size();
-        if (e > b) {
-            if (s[b] != kTilde) return std::u32string::npos;
-            later = true;
-        }
-        b = e + 1;
-    }
     const std::size_t cs = ClauseStart(s, p);
     const std::u32string_view clause = std::u32string_view(s).substr(cs, p - cs);
-    if (!later || clause.size() < 2 || clause.find_first_of(U"他她我你这那") != std::u32string_view::npos ||
+    if (!LaterExamplesBeginWithTilde(s, end) || clause.size() < 2 ||
+        clause.find_first_of(U"他她我你这那") != std::u32string_view::npos ||
         words.Knows(Encode(s.substr(p - 1, 1) + std::u32string(head))) || !clauses.Has(Encode(clause)))
         return std::u32string::npos;
     return p;
@@ -2214,17 +2220,7 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
         how = ColonRepair::ByDefinition;
     }
     if (at == std::u32string::npos) {
-        bool later = false, allTilde = true;
-        for (std::size_t b = end + 1; b < s.size();) {
-            std::size_t e = s.find(U'。', b);
-            if (e == std::u32string::npos) e = s.size();
-            if (e > b) {
-                later = true;
-                allTilde &= s[b] == kTilde;
-            }
-            b = e + 1;
-        }
-        if (later && allTilde && EndsWithWord(std::u32string_view(s).substr(0, p), words)) {
+        if (LaterExamplesBeginWithTilde(s, end) && EndsWithWord(std::u32string_view(s).substr(0, p), words)) {
             at = p;
             how = ColonRepair::ByTilde;
         } else if (clauses && head.size() == 1 &&
