@@ -393,6 +393,7 @@ void ChainEveryHead(benchmark::State& st) {
     f.CboLinkFile->setCurrentIndex(static_cast<int>(st.range(0)));
     f.CboLinkFileChange();
     f.CboChengNum->setCurrentIndex(0);
+    QApplication::processEvents();  // the tab on screen, as it is before anyone types a head
     std::vector<std::string> heads;
     for (const std::string& w : f.LinkWords)
         if (w.size() >= 2 && std::find(heads.begin(), heads.end(), w.substr(0, 2)) == heads.end())

@@ -77,6 +77,25 @@ TEST(GbkCodec, DecodesAsGb18030IncludingFe71) {
     EXPECT_EQ(codec::GbkToUtf16("\xD6"), u"\uFFFD");  // cut-off character
 }
 
+// Into a buffer of one unit a byte: four bytes may give a surrogate pair; only a CR before an
+// LF goes when lines are joined.
+TEST(GbkCodec, DecodesIntoABufferOfTheTextsSize) {
+    const struct {
+        std::string_view gbk;
+        bool join;
+        std::u16string_view want;
+    } cases[] = {
+        {"a\r\nb\rc\r", true, u"a\nb\rc\r"},       {"a\r\nb", false, u"a\r\nb"},
+        {"\xD6\xD0\r\n\xB9\xFA", true, u"中\n国"}, {"\x95\x32\x82\x36\x81\x30\x81\x30", true, u"\U00020000\u0080"},
+        {"\x95\x32\x82", true, u"\uFFFD2\uFFFD"},  // a four-byte character cut off
+    };
+    for (const auto& c : cases) {
+        std::u16string out(c.gbk.size(), u'#');
+        out.resize(codec::GbkToUtf16(c.gbk, out.data(), c.join));
+        EXPECT_EQ(out, c.want) << c.gbk;
+    }
+}
+
 TEST(GbkCodec, EncodesToGbkAndReplacesWhatGbkLacks) {
     bool lossless = false;
     EXPECT_EQ(codec::Utf16ToGbk(u"中国", &lossless), "\xD6\xD0\xB9\xFA");

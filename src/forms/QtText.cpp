@@ -5,8 +5,8 @@
 namespace qj::forms {
 
 QString FromGbk(std::string_view gbk) {
-    QString s = QString::fromStdU16String(codec::GbkToUtf16(gbk));
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString s(static_cast<qsizetype>(gbk.size()), Qt::Uninitialized);
+    s.resize(static_cast<qsizetype>(codec::GbkToUtf16(gbk, reinterpret_cast<char16_t*>(s.data()), true)));
     return s;
 }
 

@@ -109,18 +109,40 @@ std::string GbkToUtf8(std::string_view gbk) {
     return out;
 }
 
-std::u16string GbkToUtf16(std::string_view gbk) {
-    std::u16string out;
-    out.reserve(gbk.size());
-    EachCodePoint(gbk, [&out](char32_t cp) {
+std::size_t GbkToUtf16(std::string_view gbk, char16_t* out, bool joinCrLf) {
+    char16_t* o = out;
+    const std::size_t n = gbk.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = static_cast<unsigned char>(gbk[i]);
+        if (c < 0x80) {
+            if (!(joinCrLf && c == '\r' && i + 1 < n && gbk[i + 1] == '\n')) *o++ = c;
+            ++i;
+            continue;
+        }
+        char32_t cp = 0xFFFD;
+        std::size_t len = 1;
+        if (c <= 0xFE && c >= 0x81 && i + 1 < n && IsTrail(static_cast<unsigned char>(gbk[i + 1]))) {
+            cp = Decode(c, static_cast<unsigned char>(gbk[i + 1]));
+            len = 2;
+        } else if (IsFour(gbk, i)) {
+            cp = DecodeFour(gbk, i);
+            len = 4;
+        }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+            *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            out.push_back(static_cast<char16_t>(cp));
+            *o++ = static_cast<char16_t>(cp);
         }
-    });
+        i += len;
+    }
+    return static_cast<std::size_t>(o - out);
+}
+
+std::u16string GbkToUtf16(std::string_view gbk) {
+    std::u16string out(gbk.size(), u'\0');
+    out.resize(GbkToUtf16(gbk, out.data(), false));
     return out;
 }
 

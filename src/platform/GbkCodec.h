@@ -8,6 +8,9 @@ namespace qj::codec {
 
 // Never fails: bytes that form no character become U+FFFD.
 std::u16string GbkToUtf16(std::string_view gbk);
+// The same into out, which holds gbk.size() units (no byte yields more than one); a CR
+// before an LF is left out when asked. Returns the units written.
+std::size_t GbkToUtf16(std::string_view gbk, char16_t* out, bool joinCrLf);
 std::string GbkToUtf8(std::string_view gbk);
 
 // A character that GBK cannot encode (emoji, extension characters) becomes the replacement,
