@@ -1037,6 +1037,7 @@ TEST(Modern, TheCommonestCharactersGluedSensesReadByHandGetTheirColon) {
          {std::tuple{"了", "(1)放在动词或形容词后，表示动作或变化已经完成写完～。",
                      "(1)放在动词或形容词后，表示动作或变化已经完成：写完～。"},
           {"来", "(12)表示语气，归去～兮！", "(12)表示语气：归去～兮！"},                   // in the comma's place
+          {"语", "告诉。莫～人。", "告诉：莫～人。"},                                       // in a stop's place
           {"去", "(12)表示语气，归去～兮！", "(12)表示语气，归去～兮！"},                   // another character's table
           {"了", "(1)放在动词后，表示完成写完～。", "(1)放在动词后，表示完成写完～。"}}) {  // a line changed
         std::string s = sense;

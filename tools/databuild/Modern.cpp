@@ -2149,6 +2149,15 @@ constexpr ReviewedColon kReviewedColons[] = {
     {"穆", "温和；", "～清"},
     {"蹋", "踏", "舞辄数十人相随"},
     {"省", "中国古官署名", "中书～"},
+    // Where a rule put the colon one word off (卿 古代高级官名三公：九～, 语 说，谈寡言：少～).
+    {"卿", "古代高级官名", "三公九～"},
+    {"语", "说，谈", "寡言少～"},
+    {"语", "告诉", "不以～人"},
+    {"语", "告诉。", "莫～人"},
+    {"奘", "粗大", "体胖腰～"},
+    {"均", "皆，都，", "老少～安"},
+    {"顶", "从下面拱起", "种子发芽把土～起来了"},
+    {"暨", "和，同", "弟～兄"},
 };
 
 // Where in the sense (after its number) the table puts the colon; npos where it says nothing.
@@ -2288,13 +2297,16 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
 
 bool ApplyReviewedColon(std::string& sense, std::string_view ch) {
     if (!IsGluedSense(sense)) return false;
-    const std::size_t number = NumberLength(sense);
+    // ⒈ to ⒛ (E2 92 88-9B) number the senses of the rarer characters' modern block.
+    const auto u = [&sense](std::size_t k) { return static_cast<unsigned char>(sense[k]); };
+    const bool fullStopNumber = sense.size() > 3 && u(0) == 0xE2 && u(1) == 0x92 && u(2) >= 0x88 && u(2) <= 0x9B;
+    const std::size_t number = fullStopNumber ? 3 : NumberLength(sense);
     const std::size_t at = ReviewedColonAt(std::string_view(sense).substr(number), ch);
     if (at == std::string_view::npos) return false;
     const std::u32string s = Decoded(std::string_view(sense).substr(number));
-    // After a comma or a semicolon the colon stands in its place (表示语气，归去～兮 is 表示语气：
-    // 归去～兮).
-    const bool comma = at > 0 && (s[at - 1] == U'，' || s[at - 1] == U'；');
+    // After a comma, a semicolon or a stop the colon stands in its place (表示语气，归去～兮 is
+    // 表示语气：归去～兮; 语 告诉。莫～人, the stop of one source, is 告诉：莫～人).
+    const bool comma = at > 0 && (s[at - 1] == U'，' || s[at - 1] == U'；' || s[at - 1] == U'。');
     sense = sense.substr(0, number) + Encode(std::u32string_view(s).substr(0, comma ? at - 1 : at)) + "：" +
             Encode(std::u32string_view(s).substr(at));
     return true;
