@@ -2251,6 +2251,10 @@ constexpr ReviewedColon kReviewedColons[] = {
     {"赐", "敬辞", "请～教"},
     {"缓", "宽松，平和", "已～和"},
     {"稽", "停留，拖延", "莫～留"},
+    {"开", "沸，滚", "喝～水"},
+    {"爪", "禽兽的脚（多指有尖甲的）", "鸡～子"},
+    {"服", "量词，指中药（亦作付”）", "两～药"},
+    {"赶", "遇到（某种情形或机会）", "正～上"},
 };
 
 // Where in the sense (after its number) the table puts the colon; npos where it says nothing.
