@@ -2255,6 +2255,8 @@ constexpr ReviewedColon kReviewedColons[] = {
     {"爪", "禽兽的脚（多指有尖甲的）", "鸡～子"},
     {"服", "量词，指中药（亦作付”）", "两～药"},
     {"赶", "遇到（某种情形或机会）", "正～上"},
+    {"和", "数学上指两个数或两个以上的数加起来的总数", "三跟五的～是八"},
+    {"是", "表示适合", "来的～时候"},
 };
 
 // Where in the sense (after its number) the table puts the colon; npos where it says nothing.
