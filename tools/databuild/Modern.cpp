@@ -2257,6 +2257,10 @@ constexpr ReviewedColon kReviewedColons[] = {
     {"赶", "遇到（某种情形或机会）", "正～上"},
     {"和", "数学上指两个数或两个以上的数加起来的总数", "三跟五的～是八"},
     {"是", "表示适合", "来的～时候"},
+    {"团", "中国共产主义青年团的简称", "她是～员"},
+    {"起", "跟“来”连用，〈表〉觉醒或动作开始", "从梦中～来"},
+    {"筋", "肌腱或附着在骨上的韧带", "伤及～骨"},
+    {"缨", "用线或绳等做的装饰品", "帽～子"},
 };
 
 // Where in the sense (after its number) the table puts the colon; npos where it says nothing.
