@@ -2282,6 +2282,11 @@ constexpr ReviewedColon kReviewedColons[] = {
     {"塞", "边境上的险要地方", "海防要～"},
     {"嫁", "女子结婚", "她今天出～"},
     {"缠", "应付", "这个人真难～"},
+    {"啸", "自然界发出的声音", "北风呼～"},
+    {"兜", "承担，包下来", "出事我～着"},
+    {"辈", "人活着的时间，毕生", "我这一～子"},
+    {"集", "多篇著作汇编成的书", "短篇小说选～"},
+    {"赢", "赌博或比赛获胜", "赌输～"},
 };
 
 // Where in the sense (after its number) the table puts the colon; npos where it says nothing.
