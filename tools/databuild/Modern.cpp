@@ -2287,6 +2287,9 @@ constexpr ReviewedColon kReviewedColons[] = {
     {"辈", "人活着的时间，毕生", "我这一～子"},
     {"集", "多篇著作汇编成的书", "短篇小说选～"},
     {"赢", "赌博或比赛获胜", "赌输～"},
+    {"俯", "潜伏，卧伏", "季秋之月蛰虫咸～在内"},
+    {"愧", "羞惭，心里觉得对不起", "～对"},
+    {"矮", "等级地位低", "工资他比我～一级"},
 };
 
 // Where in the sense (after its number) the table puts the colon; npos where it says nothing.
