@@ -111,23 +111,9 @@ std::string GbkToUtf8(std::string_view gbk) {
 
 std::size_t GbkToUtf16(std::string_view gbk, char16_t* out, bool joinCrLf) {
     char16_t* o = out;
-    const std::size_t n = gbk.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char c = static_cast<unsigned char>(gbk[i]);
-        if (c < 0x80) {
-            if (!(joinCrLf && c == '\r' && i + 1 < n && gbk[i + 1] == '\n')) *o++ = c;
-            ++i;
-            continue;
-        }
-        char32_t cp = 0xFFFD;
-        std::size_t len = 1;
-        if (c <= 0xFE && c >= 0x81 && i + 1 < n && IsTrail(static_cast<unsigned char>(gbk[i + 1]))) {
-            cp = Decode(c, static_cast<unsigned char>(gbk[i + 1]));
-            len = 2;
-        } else if (IsFour(gbk, i)) {
-            cp = DecodeFour(gbk, i);
-            len = 4;
-        }
+    EachCodePoint(gbk, [&](char32_t cp) {
+        // Only a CR byte decodes to U+000D, so the unit before an LF is the byte before it.
+        if (joinCrLf && cp == U'\n' && o != out && o[-1] == u'\r') --o;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
@@ -135,8 +121,7 @@ std::size_t GbkToUtf16(std::string_view gbk, char16_t* out, bool joinCrLf) {
         } else {
             *o++ = static_cast<char16_t>(cp);
         }
-        i += len;
-    }
+    });
     return static_cast<std::size_t>(o - out);
 }
 

@@ -14,8 +14,7 @@ namespace utf8 = qj::utf8;
 
 namespace {
 
-bool IsCircledNumber(char32_t cp) { return cp >= 0x2460 && cp <= 0x2473; }   // ①..⑳
-bool IsFullStopNumber(char32_t cp) { return cp >= 0x2488 && cp <= 0x249B; }  // ⒈..⒛
+bool IsCircledNumber(char32_t cp) { return cp >= 0x2460 && cp <= 0x2473; }  // ①..⑳
 
 bool IsSenseNumberToken(std::string_view t) {
     if (t.size() >= 2 && (t.back() == '.' || t.ends_with("．"))) {  // "4."

@@ -2293,10 +2293,11 @@ constexpr ReviewedColon kReviewedColons[] = {
 };
 
 // Where in the sense (after its number) the table puts the colon; npos where it says nothing.
+// The definition's length in bytes where the table reads the line, npos where it does not.
 std::size_t ReviewedColonAt(std::string_view sense, std::string_view ch) {
     for (const ReviewedColon& r : kReviewedColons)
         if (r.ch == ch && sense.starts_with(r.definition) && sense.substr(r.definition.size()).starts_with(r.example))
-            return Decoded(r.definition).size();
+            return r.definition.size();
     return std::string_view::npos;
 }
 
@@ -2429,18 +2430,17 @@ ColonRepair RestoreExampleColon(std::string& sense, std::string_view ch, const W
 
 bool ApplyReviewedColon(std::string& sense, std::string_view ch) {
     if (!IsGluedSense(sense)) return false;
-    // ⒈ to ⒛ (E2 92 88-9B) number the senses of the rarer characters' modern block.
-    const auto u = [&sense](std::size_t k) { return static_cast<unsigned char>(sense[k]); };
-    const bool fullStopNumber = sense.size() > 3 && u(0) == 0xE2 && u(1) == 0x92 && u(2) >= 0x88 && u(2) <= 0x9B;
-    const std::size_t number = fullStopNumber ? 3 : NumberLength(sense);
-    const std::size_t at = ReviewedColonAt(std::string_view(sense).substr(number), ch);
-    if (at == std::string_view::npos) return false;
-    const std::u32string s = Decoded(std::string_view(sense).substr(number));
+    std::size_t first = 0;
+    const std::size_t number = IsFullStopNumber(utf8::Next(sense, first)) ? first : NumberLength(sense);
+    const std::size_t length = ReviewedColonAt(std::string_view(sense).substr(number), ch);
+    if (length == std::string_view::npos) return false;
     // After a comma, a semicolon or a stop the colon stands in its place (表示语气，归去～兮 is
     // 表示语气：归去～兮; 语 告诉。莫～人, the stop of one source, is 告诉：莫～人).
-    const bool comma = at > 0 && (s[at - 1] == U'，' || s[at - 1] == U'；' || s[at - 1] == U'。');
-    sense = sense.substr(0, number) + Encode(std::u32string_view(s).substr(0, comma ? at - 1 : at)) + "：" +
-            Encode(std::u32string_view(s).substr(at));
+    const std::string_view definition = std::string_view(sense).substr(number, length);
+    std::size_t end = number + length;
+    for (std::string_view mark : {"，", "；", "。"})
+        if (definition.ends_with(mark)) end -= mark.size();
+    sense = sense.substr(0, end) + "：" + sense.substr(number + length);
     return true;
 }
 
