@@ -170,6 +170,10 @@ QFont SongTi(int pixelHeight, bool bold) {
                    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
     f.setPixelSize(pixelHeight);
     f.setBold(bold);
+    // Han glyphs are drawn from their outlines, unhinted: fontconfig's usual slight hinting
+    // runs FreeType's auto-hinter on every new glyph and at every new size, the most of a
+    // chain's first paint and of the window's, for strokes that look the same at these sizes.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
