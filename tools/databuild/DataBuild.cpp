@@ -72,6 +72,20 @@ void CollectQuotes(const nlohmann::ordered_json& j, QuoteIndex& q, LostStopIndex
     }
 }
 
+// The hand errata in every text of a character's detailed entry, where the same slips stand.
+int MendDetailByHand(const std::string& ch, nlohmann::ordered_json& j) {
+    if (j.is_string()) {
+        std::string text = j.get<std::string>();
+        const int n = MendByHand(ch, text);
+        if (n) j = text;
+        return n;
+    }
+    int n = 0;
+    if (j.is_array() || j.is_object())
+        for (auto& v : j) n += MendDetailByHand(ch, v);
+    return n;
+}
+
 std::vector<std::string> Variants(const UnihanEntry* u, bool traditionalOnly) {
     std::vector<std::string> out;
     if (!u) return out;
@@ -407,6 +421,7 @@ SourceSet LoadSources(const Options& o) {
     s.charBase = nlohmann::json::parse(ReadDataSet(o.sources, "mapull/char_base.json", kSourcesSetting));
     s.charDetail =
         nlohmann::ordered_json::parse(ReadDataSet(o.sources, "mapull/char_common_detail.json", kSourcesSetting));
+    for (auto& e : s.charDetail) s.mendedByHand += MendDetailByHand(e.value("char", ""), e);
     s.words = nlohmann::json::parse(ReadDataSet(o.sources, "xinhua/word.json", kSourcesSetting));
     s.xinhuaIdioms = nlohmann::json::parse(ReadDataSet(o.sources, "xinhua/idiom.json", kSourcesSetting));
     for (auto& e : s.xinhuaIdioms)

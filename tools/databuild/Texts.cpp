@@ -510,7 +510,8 @@ int MendByHand(std::string_view word, std::string& text) {
         {"荭", "荭草§蓼", "荭草。红蓼"},
         {"肷", "～窝↑～", "～窝。狐～"},
         {"苬", "讹字÷懿行", "讹字。郝懿行"},
-        {"骨", "脊惟动物", "脊椎动物"},  // 惟 for 椎
+        {"骨", "脊惟动物", "脊椎动物"},        // 惟 for 椎
+        {"停", "～止～住。", "～止。～住。"},  // 停止 and 停住, two examples
     };
     int mended = 0;
     for (const Erratum& e : kErrata) {
