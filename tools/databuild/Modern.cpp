@@ -2292,7 +2292,6 @@ constexpr ReviewedColon kReviewedColons[] = {
     {"矮", "等级地位低", "工资他比我～一级"},
 };
 
-// Where in the sense (after its number) the table puts the colon; npos where it says nothing.
 // The definition's length in bytes where the table reads the line, npos where it does not.
 std::size_t ReviewedColonAt(std::string_view sense, std::string_view ch) {
     for (const ReviewedColon& r : kReviewedColons)
